@@ -9,6 +9,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 #include "timeline/KeyFrameCommands.h"
@@ -146,6 +147,14 @@ bool CScoreDlg::Create(ui::CWnd* owner)
         button.id = b.id;
         m_Buttons.push_back(CreateWindowEx(std::move(button)));
     }
+    CreateParams bar;
+    bar.className = SCROLLBAR_CLASS;
+    bar.style = WS_CHILD | WS_VISIBLE | SBS_HORZ;
+    bar.parent = m_hWnd;
+    bar.id = kFrameBarId;
+    m_hFrameBar = CreateWindowEx(std::move(bar));
+    if (m_hFrameBar)
+        SetScrollRange(m_hFrameBar, 0, kFrameBarLast, false);
     m_hShift = platform::GetDlgItem(m_hWnd, kShiftButtonId);
     m_hSize = platform::GetDlgItem(m_hWnd, kSizeButtonId);
     if (m_ToolTips.Create(this)) {
@@ -183,6 +192,24 @@ void CScoreDlg::PlaceCollapseButton()
         platform::MoveWindow(button, x, 3, kButtonWidth, 17);
         x += kButtonWidth + 2;
     }
+}
+
+void CScoreDlg::PlaceFrameBar()
+{
+    if (!m_hFrameBar)
+        return;
+    RECT client;
+    GetClientRect(&client);
+    const int left = std::min<int>(FrameAreaLeft(), client.right);
+    platform::MoveWindow(m_hFrameBar, left, std::max<int>(kListTop, client.bottom - kFrameBarHeight),
+                         client.right - left, kFrameBarHeight);
+}
+
+int CScoreDlg::ListBottom() const
+{
+    RECT client;
+    GetClientRect(&client);
+    return std::max<int>(kListTop, client.bottom - (m_hFrameBar ? kFrameBarHeight : 0));
 }
 
 void CScoreDlg::ShowSizeMenu()
@@ -314,6 +341,7 @@ void CScoreDlg::FitNameColumn()
         limit = std::max(limit, static_cast<int>(client.right) / 2);
     }
     m_nNameWidth = std::clamp(widest, static_cast<int>(kMinNameColumnWidth), limit);
+    PlaceFrameBar();
 }
 
 void CScoreDlg::RefreshSelectionMarks()
@@ -381,20 +409,49 @@ void CScoreDlg::SetPage(int pageId)
     }
 }
 
-int CScoreDlg::VisibleRows() const
+int CScoreDlg::VisibleRows() const { return std::max(1, (ListBottom() - kListTop) / kRowHeight); }
+
+void CScoreDlg::SetFirstVisibleFrame(int first)
 {
-    RECT r;
-    GetClientRect(&r);
-    return std::max(1, (r.bottom - kListTop) / kRowHeight);
+    if (first == m_nFirstVisible)
+        return;
+    m_nFirstVisible = first;
+    if (m_hFrameBar)
+        SetScrollPos(m_hFrameBar, first);
+    Invalidate(false);
 }
 
 void CScoreDlg::ScrollFrames(int delta)
 {
     const int frames = std::max(1, SceneEnd() - SceneStart());
-    const int first = std::clamp(m_nFirstVisible + delta, 0, frames - 1);
-    if (first != m_nFirstVisible) {
-        m_nFirstVisible = first;
-        Invalidate(false);
+    SetFirstVisibleFrame(std::clamp(m_nFirstVisible + delta, 0, frames - 1));
+}
+
+void CScoreDlg::OnFrameBarScroll(unsigned request, int track)
+{
+    if (!m_hFrameBar)
+        return;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    GetScrollInfo(m_hFrameBar, &info);
+    const int low = info.nMin, high = info.nMax, pos = info.nPos;
+    switch (request) {
+    case SB_LINELEFT:
+    case SB_PAGELEFT:
+        if (pos > low)
+            SetFirstVisibleFrame(pos - 1);
+        break;
+    case SB_LINERIGHT:
+    case SB_PAGERIGHT:
+        if (pos < high)
+            SetFirstVisibleFrame(pos + 1);
+        break;
+    case SB_THUMBTRACK:
+        if (track < high)
+            SetFirstVisibleFrame(track);
+        break;
+    default:
+        break;
     }
 }
 
@@ -569,33 +626,29 @@ bool CScoreDlg::OnPaint(ui::CDC* dc)
     dc->FillRect(client, ui::GetSysColor(ui::COLOR_BTNFACE));
     DrawTabs(*dc, client.right);
     DrawRuler(*dc, client.right);
+    const int bottom = ListBottom();
     if (m_nCurrentPage == kStoryBoardPage) {
-        DrawStoryBoard(*dc, RECT{0, kListTop, client.right, client.bottom});
+        DrawStoryBoard(*dc, RECT{0, kListTop, client.right, bottom});
         return true;
     }
-    if (m_nCurrentPage == kEffectsPage) {
-        int top = kListTop;
-        for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_EffectRows.size() && top < client.bottom; ++i) {
-            DrawEffectRow(*dc, static_cast<const CEffectScoreItem&>(*m_EffectRows[i]), top, client.right);
-            top += kRowHeight;
-        }
-        return true;
-    }
-    if (m_nCurrentPage == kActionsSoundsPage) {
-        int top = kListTop;
-        for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_ActionRows.size() && top < client.bottom; ++i) {
-            DrawActionSoundRow(*dc, *m_ActionRows[i], top, client.right);
-            top += kRowHeight;
-        }
-        return true;
-    }
-    if (m_nCurrentPage != kSelectionPage)
+    const ScoreRows* rows = m_nCurrentPage == kEffectsPage         ? &m_EffectRows
+                            : m_nCurrentPage == kActionsSoundsPage ? &m_ActionRows
+                            : m_nCurrentPage == kSelectionPage     ? &m_Rows
+                                                                   : nullptr;
+    if (!rows)
         return true;
     int top = kListTop;
-    for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_Rows.size() && top < client.bottom; ++i) {
-        DrawSelectionRow(*dc, *m_Rows[i], top, client.right);
+    for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < rows->size() && top < bottom; ++i) {
+        if (m_nCurrentPage == kEffectsPage)
+            DrawEffectRow(*dc, static_cast<const CEffectScoreItem&>(*(*rows)[i]), top, client.right);
+        else if (m_nCurrentPage == kActionsSoundsPage)
+            DrawActionSoundRow(*dc, *(*rows)[i], top, client.right);
+        else
+            DrawSelectionRow(*dc, *(*rows)[i], top, client.right);
         top += kRowHeight;
     }
+    // A row cut by the frame bar ends at the bar, under the names too.
+    dc->FillRect(RECT{0, bottom, client.right, client.bottom}, ui::GetSysColor(ui::COLOR_BTNFACE));
     return true;
 }
 
@@ -651,6 +704,8 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         }
         return;
     }
+    if (point.y >= ListBottom())
+        return;
     if (m_nCurrentPage == kStoryBoardPage) {
         const int frame = m_StoryBoard.FrameAt(POINT{point.x, point.y - kListTop});
         if (frame >= 0 && m_Host.GetScoreDocument()) {
@@ -857,11 +912,7 @@ void CScoreDlg::CenterStoryBoardOn(int frame)
         return;
     const int shown = std::max(1, m_StoryBoard.rows * m_StoryBoard.columns);
     const int frames = SceneEnd() - SceneStart();
-    const int first = std::max(0, std::min(frame - shown / 2, (frames - 1) - (shown - 1)));
-    if (first != m_nFirstVisible) {
-        m_nFirstVisible = first;
-        Invalidate(false);
-    }
+    SetFirstVisibleFrame(std::max(0, std::min(frame - shown / 2, (frames - 1) - (shown - 1))));
 }
 
 int CScoreDlg::RulerFrameAt(int x) const
@@ -916,6 +967,10 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == m_hFrameBar)
+            OnFrameBarScroll(LOWORD(static_cast<std::uintptr_t>(wParam)), HIWORD(static_cast<std::uintptr_t>(wParam)));
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_LEFT || wParam == VK_RIGHT) {
             ScrollFrames(wParam == VK_LEFT ? -1 : 1);
@@ -963,6 +1018,7 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
         PlaceCollapseButton();
+        PlaceFrameBar();
         Invalidate(false);
         break;
     case WM_RBUTTONDOWN: {

@@ -180,6 +180,10 @@ public:
     // The action or sound the last click on the actions and sounds list chose.
     const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
+    // The frame scroll bar under the frame area, shared by the four pages:
+    // its position is the first frame shown, up to a fixed last frame.
+    static constexpr int kFrameBarId = 1382, kFrameBarHeight = 14, kFrameBarLast = 1600;
+    platform::HWND FrameBar() const { return m_hFrameBar; }
     // The story board's layout as last drawn.
     const StoryBoardLayout& StoryBoard() const { return m_StoryBoard; }
     // The frame within the scene the score shows as current.
@@ -272,6 +276,13 @@ private:
     // Selects the row's object in `frame` (within the scene) and goes there.
     void SelectInFrame(const CScoreItem& row, int frame, bool add);
     void ScrollFrames(int delta);
+    // The frame bar's request (SB_...): one frame a step, a page too; the
+    // thumb's place while dragged. Nothing past either end.
+    void OnFrameBarScroll(unsigned request, int track);
+    void SetFirstVisibleFrame(int first);
+    void PlaceFrameBar();
+    // Where the rows end: above the frame bar.
+    int ListBottom() const;
     // The frame of the ruler cell under x, or -1.
     int RulerFrameAt(int x) const;
     void OnRulerDoubleClick(platform::POINT point);
@@ -306,6 +317,7 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     platform::HWND m_hCollapse = nullptr;
+    platform::HWND m_hFrameBar = nullptr;
     // The pages' tool buttons (shown on their pages), in creation order.
     std::vector<platform::HWND> m_Buttons;
     platform::HWND m_hShift = nullptr;

@@ -262,6 +262,8 @@ bool CScoreDlg::ChooseEventAt(POINT point)
 void CScoreDlg::OnRButtonDown(POINT point)
 {
     HideDragPopup();
+    if (point.y >= ListBottom())
+        return;
     if (Signature() != m_Signature) {
         RefreshAll();
         return;

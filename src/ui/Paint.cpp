@@ -307,13 +307,53 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
     PaintScrollBar(dc, hwnd);
 }
 
+// Dotted lines: each row's column joins it to its siblings and, from the
+// parent's label above, to its parent; the columns of the levels above go
+// on through rows of a branch that has more below. The root level has them
+// only with TVS_LINESATROOT.
+void PaintTreeLines(CDC& dc, HWND hwnd, const std::vector<TreeRow>& rows, int first, int bottom) {
+    const int row = TreeGetRowHeight(hwnd);
+    const int lowest = (GetStyle(hwnd) & TVS_LINESATROOT) ? 0 : 1;
+    // later[i][k]: a row after row i at depth k comes before any shallower row.
+    std::vector<std::vector<bool>> later(rows.size());
+    std::vector<bool> seen;
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        const auto depth = static_cast<std::size_t>(std::max(0, rows[i].depth));
+        seen.resize(depth + 1, false);
+        later[i] = seen;
+        seen[depth] = true;
+    }
+    const COLORREF dots = GetSysColor(COLOR_3DSHADOW);
+    auto down = [&](int x, int from, int to) {
+        for (int y = from + (from & 1); y < to; y += 2)
+            dc.SetPixel(x, y, dots);
+    };
+    int y = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, first)); i < rows.size() && y < bottom; ++i, y += row) {
+        const int depth = std::max(0, rows[i].depth);
+        for (int k = lowest; k < depth; ++k)
+            if (later[i][static_cast<std::size_t>(k)])
+                down(k * 16 + 7, y, y + row);
+        if (depth < lowest)
+            continue;
+        const int x = depth * 16 + 7, centre = y + row / 2;
+        down(x, i == 0 ? centre : y, later[i][static_cast<std::size_t>(depth)] ? y + row : centre + 1);
+        for (int across = x + 2; across < depth * 16 + 16; across += 2)
+            dc.SetPixel(across, centre, dots);
+    }
+}
+
 void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
     dc.FillRect(client, GetSysColor(COLOR_WINDOW));
     dc.SetBkMode(TRANSPARENT);
     const int row = TreeGetRowHeight(hwnd);
     const HTREEITEM selection = TreeGetSelection(hwnd);
+    const HTREEITEM hot = TreeGetHotItem(hwnd);
+    constexpr COLORREF kHotText = RGB(0, 102, 204);
     const bool focused = GetFocus() == hwnd;
     const auto rows = TreeVisibleRows(hwnd);
+    if (GetStyle(hwnd) & TVS_HASLINES)
+        PaintTreeLines(dc, hwnd, rows, TreeGetTopRow(hwnd), client.bottom);
     int y = 0;
     for (std::size_t i = static_cast<std::size_t>(std::max(0, TreeGetTopRow(hwnd))); i < rows.size() && y < client.bottom;
          ++i, y += row) {
@@ -321,6 +361,7 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
         const int indent = r.depth * 16;
         if (r.hasChildren) {
             const int bx = indent + 3, by = y + (row - 9) / 2;
+            dc.FillSolidRect(bx + 1, by + 1, 7, 7, GetSysColor(COLOR_WINDOW));  // over the lines
             dc.FrameRect(RECT{bx, by, bx + 9, by + 9}, GetSysColor(COLOR_3DSHADOW));
             dc.FillSolidRect(bx + 2, by + 4, 5, 1, GetSysColor(COLOR_WINDOWTEXT));
             if (!r.expanded)
@@ -339,10 +380,15 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
             const bool strong = focused || (state & TVIS_DROPHILITED);
             dc.FillSolidRect(x - 2, y, cx, row, strong ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
             dc.SetTextColor(strong ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+        } else if (r.item == hot) {
+            // A hot row's label is underlined, as a link is.
+            dc.SetTextColor(kHotText);
         } else {
             dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
         }
         dc.TextOut(x, y + 1, text);
+        if (r.item == hot)
+            dc.FillSolidRect(x, y + row - 2, cx - 4, 1, kHotText);
         if (r.item == selection && focused)
             dc.DrawFocusRect(RECT{x - 2, y, x - 2 + cx, y + row});
     }

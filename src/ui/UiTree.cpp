@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/EditScroll.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
@@ -90,6 +91,7 @@ std::vector<UiTreeRow> ControlRows(HWND hwnd, const std::string& cls) {
             const bool selected = row.item == selection || (TreeGetItemState(hwnd, row.item) & TVIS_SELECTED);
             rows.push_back({TreeGetItemText(hwnd, row.item), std::to_string(row.depth), selected,
                             ToScreen(hwnd, TreeGetItemRect(hwnd, row.item, false))});
+            rows.back().hot = row.item == TreeGetHotItem(hwnd);
         }
     } else if (cls == "syslistview32") {
         const int columns = ListViewGetColumnCount(hwnd);
@@ -164,6 +166,17 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
             w["hbar"] = std::move(bar);
         }
     }
+    // A scroll bar of its own: where it stands in its range, and the thumb to drag.
+    if (lower == "scrollbar") {
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(hwnd, &info);
+        w["pos"] = info.nPos;
+        w["range"] = {info.nMin, info.nMax};
+        w["page"] = info.nPage;
+        if (const RECT thumb = GetScrollBarParts(hwnd).thumb; !thumb.IsEmpty())
+            w["thumb"] = Rect(ToScreen(hwnd, thumb));
+    }
     // The font a text control was given, for what a screen shot cannot tell.
     LOGFONT log;
     if ((lower == "edit" || lower == "systreeview32") &&
@@ -218,6 +231,8 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
                 list.back()["checked"] = true;
             if (row.disabled)
                 list.back()["disabled"] = true;
+            if (row.hot)
+                list.back()["hot"] = true;
         }
         w["rows"] = std::move(list);
     }

@@ -35,6 +35,7 @@ struct UiTreeRow {
     platform::RECT rect;  // on the screen
     bool checked = false;  // a menu entry's check mark
     bool disabled = false;  // a property row greyed out
+    bool hot = false;       // a tree row drawn hot under the pointer
 };
 
 // Windows of a class the layer does not know (a property list, the score)

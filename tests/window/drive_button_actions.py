@@ -270,6 +270,13 @@ lines = saved_lines()
 check(over_sound(lines) == ("-1", "0") and "over.wav" not in lines,
       f"Ctrl+Z takes the over sound back ({over_sound(lines)})")
 check("$bgo$" in lines and "$bgur$" in lines, "Ctrl+Z leaves the actions of the dialog before")
+# The score's Motion Script... on the button, chosen on the stage, says buttons take none.
+xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+settle()
+if check(score_effect_entry("Motion Script...", pick_top=False), "the score's add menu offers Motion Script..."):
+    check(answer_message("At this time, motion scripts cannot be applied to buttons, interface components, dynamic "
+                         "text, swf objects, or groups of shapes.", "Motion Script... on the button") is not None,
+          "Motion Script... on a button is refused")
 close_without_saving(program, window)
 
 # The exported movie in Ruffle: held at the first key frame, then a click on the button.

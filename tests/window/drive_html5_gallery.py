@@ -6,7 +6,8 @@ in the grid with their defaults; a distance typed and a fade chosen there,
 OK, saved: the document holds the drift with those values, in the order of
 its definition; opened again, the gallery shows them. Exported as a Flash
 animation, the drift is taken out and the Removed Motion Scripts notice
-names it before the export goes on.
+names it before the export goes on. The score's Motion Script... opens
+the same gallery.
 
 Usage: drive_html5_gallery.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -164,5 +165,11 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Flash Animation"):
             xdotool("key", "Return")
             settle()
         check(os.path.exists(swf) and open(swf, "rb").read(3) in (b"FWS", b"CWS"), "the movie is written")
+# The score's Motion Script... on the picture opens the same gallery.
+if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the picture"):
+    check(tree_window(TITLE, 20) is not None and control(read_tree(), LIST) is not None,
+          "the score's Motion Script... opens the HTML5 gallery")
+    click_node(control(read_tree(), 2))
+    check(window_gone(TITLE), "Cancel closes it")
 close_without_saving(program, window)
 finish()

@@ -8,7 +8,8 @@ from the definition file shows below the rows), Ctrl+Z puts
 none back, the pick again and a Theme by keys; Ctrl+S saves. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
 number after the buttons already there); deleted, the next button is jbtn2. The page the program exports from
-the saved file carries both attributes on the button.
+the saved file carries both attributes on the button. The score's Motion
+Script... on a widget is refused.
 
 Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -156,6 +157,10 @@ xdotool("key", "Delete")
 wait_for(lambda t: "Object: jbtn2 " not in status(t), 10)
 said = place_button("Back")
 check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 again ({said.strip()[:40]!r})")
+# The score's Motion Script... on the widget (the top row) says it is not for widgets.
+if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
+    check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")
+          is not None, "Motion Script... on a jQuery widget is refused")
 close_without_saving(program, window)
 
 page = os.path.join(WORK, "page", "index.html")

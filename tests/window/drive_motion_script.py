@@ -13,7 +13,7 @@ Ruffle plays the exported movie with the square's clip running the
 script: the square drops in and bounces (frames 12 and 30 differ, and
 frame 12 differs from the movie without the script). Reopened, the
 chooser shows "Bounce" chosen; "Blinds" then Cancel leaves the saved
-document as it was.
+document as it was. The score's Motion Script... opens the same chooser.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -202,5 +202,11 @@ if open_dialog(window):
     check(window_gone(TITLE), "Cancel closes the chooser")
     check(save_by_keys(document), "Ctrl+S saves after Cancel")
     check(saved_tags() == [BOUNCE_TAG], f"Cancel left the bounce alone ({saved_tags()})")
+# The score's Motion Script... on the square opens the same chooser on its bounce.
+if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the square"):
+    check(tree_window(TITLE, 20) is not None and chosen_row(read_tree()) == "Bounce",
+          f"the score's Motion Script... opens the chooser on the square's bounce ({chosen_row(read_tree())})")
+    click_node(control(read_tree(), 2))
+    check(window_gone(TITLE), "Cancel closes it")
 close_without_saving(program, window)
 finish()

@@ -23,6 +23,10 @@ frame menu swaps two key frames and renames one; the Key Frames palette
 goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
 menu write the key frame as a document of its own: `pellwick info` reads
 one key frame in it, and `pellwick render` draws it as the copied one.
+The Key Frames row under the pointer is drawn hot, and none once it leaves;
+its rows hang from the root by dotted lines.
+The frame bar under the score scrolls one frame a step, never left of 0 nor
+with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
@@ -47,6 +51,14 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 # Which objects (definition indices; level = index) each key frame of SCORE.zev holds.
 FRAMES = [[0, 1, 2], [0, 2], [1], [0, 1]]
 MARKER_PEN = (102, 102, 102)
+# A tree row under the pointer is drawn in this blue, underlined.
+HOT_TEXT = (0, 102, 204)
+
+
+def hot_pixels(shot):
+    w, h, p = read_ppm(shot)
+    colour = bytes(HOT_TEXT)
+    return sum(1 for i in range(0, w * h * 3, 3) if p[i:i + 3] == colour)
 
 
 def markers(shot):
@@ -272,6 +284,49 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
         settle()
         check(stage_shows(window, os.path.join(WORK, "render1.png"), "after-name-click"),
               "a click on a name goes to the first key frame that holds the object")
+
+    # The frame bar under the frame area: one frame a click on an arrow or
+    # beside the thumb, nothing left of 0, the thumb never to the bar's end.
+    def frame_bar():
+        return find_node(tree_window("Score/Timeline"), **{"class": "ScrollBar", "id": 1382})
+
+    def marker_columns(name):
+        return sorted({x for _, x in markers(screenshot(score, name))})
+
+    bar = frame_bar()
+    if check(bar is not None and bar["visible"] and bar["pos"] == 0 and bar["range"] == [0, 1600],
+             f"the score shows its frame bar at 0 of 0..1600 ({bar and (bar['pos'], bar['range'])})"):
+        bx, by, bw, bh = bar["rect"]
+        columns = marker_columns("bar-0")
+        xdotool("mousemove", str(bx + bh // 2), str(by + bh // 2), "click", "1")
+        settle()
+        check(frame_bar()["pos"] == 0 and marker_columns("bar-left") == columns,
+              f"its left arrow at 0 changes nothing ({frame_bar()['pos']})")
+        xdotool("mousemove", str(bx + bw - bh // 2), str(by + bh // 2), "click", "1")
+        settle()
+        later = marker_columns("bar-right")
+        check(frame_bar()["pos"] == 1 and len(columns) == 4 and later == columns[:3],
+              f"its right arrow shows one frame later ({frame_bar()['pos']}, marker columns {columns} -> {later})")
+        # Dragged near the end, then past it: the thumb keeps the last place short of the end.
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "mousedown", "1")
+        xdotool("mousemove", str(bx + bw - bh - tw // 2 - 6), str(ty + th // 2))
+        xdotool("mousemove", str(bx + bw + 40), str(ty + th // 2))
+        xdotool("mousemove", str(bx + bw + 60), str(ty + th // 2), "mouseup", "1")
+        settle()
+        end = frame_bar()["pos"]
+        check(1500 < end < 1600, f"the thumb dragged past the end stops short of 1600 ({end})")
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx - 20), str(ty + th // 2), "click", "1")
+        settle()
+        check(frame_bar()["pos"] == end - 1, f"a click beside the thumb moves one frame ({end} -> {frame_bar()['pos']})")
+        tx, ty, tw, th = frame_bar()["thumb"]
+        xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "mousedown", "1")
+        xdotool("mousemove", str(bx - 40), str(ty + th // 2))
+        xdotool("mousemove", str(bx - 60), str(ty + th // 2), "mouseup", "1")
+        settle()
+        check(frame_bar()["pos"] == 0 and marker_columns("bar-back") == columns,
+              f"dragged back to the start the first frame shows again ({frame_bar()['pos']})")
 
 # 3. F8 on key frame 2: add "Stop Movie", close, save.
 
@@ -694,6 +749,31 @@ if check(score is not None, "the score is still open"):
         check(len(picked) == 2 and 3 in picked and shown and now and now[0] == shown[0],
               f"a Ctrl+click adds a key frame to the selection and leaves the stage's frame ({picked}, "
               f"{shown and shown[0]} -> {now and now[0]})")
+        # The pointer over the first key frame's label shows that row hot
+        # (underlined in the hot blue), and away from the tree no row is.
+        x, y, w, h = key_frame_rows()[0]["rect"]
+        xdotool("mousemove", str(x + 40), str(y + h // 2))
+        hot = wait_for(lambda t: [r["label"] for r in key_frame_rows() if r.get("hot")] == ["1"] or None, 10)
+        underline = hot_pixels(screenshot(palette, "key-frames-hot"))
+        check(hot and underline > 0, f"the row under the pointer is hot ({[r.get('hot') for r in key_frame_rows()]}, "
+                                     f"{underline} hot pixels)")
+        xdotool("mousemove", "--window", window, "600", "150")
+        cold = wait_for(lambda t: not any(r.get("hot") for r in key_frame_rows()) or None, 10)
+        shot = screenshot(palette, "key-frames-cold")
+        underline = hot_pixels(shot)
+        check(cold and underline == 0, f"with the pointer away no row is hot ({underline} hot pixels)")
+        # The key frames hang from the root by dotted lines: a dot every
+        # other pixel down their column, from the first row to the last.
+        shown, tree = tree_window("Key Frames"), find_node(tree_window("Key Frames"), id=1330)
+        rows = key_frame_rows()
+        if tree and len(rows) == 4:
+            w, h, p = read_ppm(shot)
+            left = tree["rect"][0] - shown["rect"][0]
+            top, bottom = rows[0]["rect"][1] - shown["rect"][1], rows[3]["rect"][1] - shown["rect"][1]
+            dots = [sum(1 for x in range(left + 16, left + 32) if p[(y * w + x) * 3:(y * w + x) * 3 + 3] ==
+                        bytes((160, 160, 160))) for y in range(top, bottom)]
+            check(sum(1 for n in dots if n) >= (bottom - top) // 3,
+                  f"the tree's lines join the key frames ({sum(1 for n in dots if n)} of {bottom - top} rows dotted)")
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
         settle()
         xdotool("key", "ctrl+k")

@@ -18,7 +18,8 @@ saved bytes are the same.
 Text scripts: Effects > Motion Script... on the text offers Letter Drop,
 whose Order row lists the 15 orders, its defaults chosen; a text script of
 a lent program folder lists its enumeration without the empty pieces and
-one font per typeface file; Cancel, saved: the bytes are the same.
+one font per typeface file; Cancel, saved: the bytes are the same. The
+score's Motion Script... on the text opens the same gallery.
 3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
 carries the effect; opened again it shows it, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
@@ -333,6 +334,14 @@ if tree_window(GALLERY, 20, "Effects > Motion Script... on the text opens the ga
     click_node(control(GALLERY, CANCEL))
     check(window_gone(GALLERY), "Cancel closes the gallery")
     check(save_by_keys(document) and saved() == before, "Cancel left the text without a motion script")
+# The score's Motion Script... on the text opens the text scripts' gallery too.
+select(TEXT)
+if check(score_effect_entry("Motion Script...", pick_top=False), "the score's add menu offers Motion Script..."):
+    listed = wait_for(lambda t: [r["label"] for r in (control(GALLERY, SCRIPTS) or {}).get("rows", [])] or None, 20)
+    check(listed is not None and "Letter Drop" in listed, f"the score opens the text scripts' gallery ({listed})")
+    click_node(control(GALLERY, CANCEL))
+    check(window_gone(GALLERY), "Cancel closes it")
+check(close_by_caption("Effects"), "the score closes")
 
 # The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
 check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")

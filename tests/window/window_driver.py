@@ -26,7 +26,7 @@ except ImportError:
 
 __all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
-           "close_without_saving",
+           "close_without_saving", "score_effect_entry",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "settled_find", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
@@ -1682,3 +1682,36 @@ def pick_capture_folder(options, folder, chooser="Browse For Folder", again=Fals
         check(taken == folder, f"Cancel keeps the folder picked ({taken!r})")
     click(options, 1, "the options have Next")
     check(window_gone(options), "Next closes the options")
+
+
+def score_effect_entry(label, pick_top=True):
+    """Shift+F3's score, its Effects tab, a click on the top row's name (or
+    the row of what the stage has selected) and the add button: clicks the
+    add menu's entry with that label (False when the menu lacks it). The client area's left edge is as far in from the
+    window's edge as the frame bar's right end is from the other; the
+    collapse button sits 4 pixels below the client's top."""
+    xdotool("key", "shift+F3")
+    if not find_window("Score/Timeline", timeout=15):
+        return False
+    settle()
+    shown = tree_window("Score/Timeline")
+    bar = find_node(shown, **{"class": "ScrollBar", "id": 1382})
+    collapse = find_node(shown, id=1626)
+    if not bar or not collapse:
+        return False
+    x, _, w, _ = shown["rect"]
+    left, top = x + (x + w - (bar["rect"][0] + bar["rect"][2])), collapse["rect"][1] - 4
+    xdotool("mousemove", str(left + 2 + 122 + 60), str(top + 10), "click", "1")
+    if not tree_window("Effects", 10):
+        return False
+    if pick_top:
+        xdotool("mousemove", str(left + 60), str(top + 38 + 9), "click", "1")
+        settle()
+    click_node(find_node(tree_window("Effects"), id=1536))
+    entry = wait_for(lambda tree: next((r for m in shown_menus(tree) for r in m["rows"] if r["label"].strip() == label),
+                                       None), 10)
+    if entry:
+        click_node(entry)
+    else:
+        xdotool("key", "Escape")
+    return entry is not None

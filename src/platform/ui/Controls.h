@@ -144,7 +144,14 @@ inline constexpr HTREEITEM TVI_FIRST = -0x0FFFF;
 inline constexpr HTREEITEM TVI_LAST = -0x0FFFE;
 enum : UINT { TVN_SELCHANGED = static_cast<UINT>(-402), TVN_ITEMEXPANDING = static_cast<UINT>(-405) };
 enum : unsigned { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
-enum : std::uint32_t { TVS_HASBUTTONS = 0x1, TVS_HASLINES = 0x2, TVS_LINESATROOT = 0x4, TVS_EDITLABELS = 0x8 };
+enum : std::uint32_t {
+    TVS_HASBUTTONS = 0x1,
+    TVS_HASLINES = 0x2,
+    TVS_LINESATROOT = 0x4,
+    TVS_EDITLABELS = 0x8,
+    // The row whose label or picture is under the pointer is drawn hot.
+    TVS_TRACKSELECT = 0x200,
+};
 struct NMTREEVIEW {
     NMHDR hdr;
     HTREEITEM itemOld = 0;
@@ -199,6 +206,8 @@ enum : unsigned {
     TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL,
 };
 HTREEITEM TreeHitTest(HWND tree, POINT client, unsigned* flags);
+// The row drawn hot under the pointer (TVS_TRACKSELECT), or 0.
+HTREEITEM TreeGetHotItem(HWND tree);
 enum : UINT { TVN_KEYDOWN = static_cast<UINT>(-412), NM_SETFOCUS = static_cast<UINT>(-7), NM_KILLFOCUS = static_cast<UINT>(-8) };
 struct NMTVKEYDOWN {
     NMHDR hdr;

@@ -6,6 +6,7 @@
 
 #include "platform/Ascii.h"
 #include "platform/fonts/Fonts.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TreeImages.h"
@@ -438,6 +439,7 @@ struct TreeData {
     HTREEITEM next = 1;
     long long nextOrder = 1;
     HTREEITEM selection = 0;
+    HTREEITEM hot = 0;
     std::vector<ListViewImage> images;
 };
 
@@ -895,6 +897,29 @@ bool GetListItemSelected(HWND control, int index) {
 
 // --- the tree view
 
+namespace {
+
+void SetHot(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    if (!t || t->hot == item)
+        return;
+    t->hot = item;
+    InvalidateRect(tree, nullptr, true);
+}
+
+// The row whose picture or label is under the pointer turns hot until the
+// pointer leaves it or the tree.
+void TrackHot(HWND tree, POINT p) {
+    if (!(GetStyle(tree) & TVS_TRACKSELECT))
+        return;
+    unsigned where = 0;
+    const HTREEITEM item = TreeHitTest(tree, p, &where);
+    SetHot(tree, (where & TVHT_ONITEM) ? item : 0);
+    TrackMouseLeave(tree);
+}
+
+}  // namespace
+
 LRESULT detail::TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -925,6 +950,12 @@ LRESULT detail::TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         return 0;
     }
     case WM_MOUSEMOVE:
+        TrackHot(hwnd, p);
+        ScrollBarMouse(hwnd, message, p);
+        return 0;
+    case WM_MOUSELEAVE:
+        SetHot(hwnd, 0);
+        return 0;
     case WM_LBUTTONUP:
         ScrollBarMouse(hwnd, message, p);
         return 0;
@@ -1224,6 +1255,11 @@ RECT TreeGetItemRect(HWND tree, HTREEITEM item, bool textOnly) {
         return RECT{0, y, client.right, y + height};
     const int x = rows[static_cast<std::size_t>(row)].depth * 16 + 16 + TreeGetImageWidth(tree);
     return RECT{x, y, x + GetTextExtent(FontOf(tree), TreeGetItemText(tree, item)).cx + 4, y + height};
+}
+
+HTREEITEM TreeGetHotItem(HWND tree) {
+    TreeData* t = Tree(tree);
+    return t && t->items.count(t->hot) ? t->hot : 0;
 }
 
 HTREEITEM TreeHitTest(HWND tree, POINT p, unsigned* flags) {
