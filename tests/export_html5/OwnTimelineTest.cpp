@@ -90,8 +90,12 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
     EXPECT_NE(own.find("root.addChild(v0);"), std::string::npos) << own;
     EXPECT_EQ(own.find(" = D.v([", own.find("root.addChild(v0);")), std::string::npos) << own;
     const std::string createJs = Script(0);
-    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:[1,4,7,10,13,16]}).m([136,136,96,56,96,136],10));"), std::string::npos)
-        << createJs;
+    // On the CreateJS one each x of the path has a chain of its own.
+    const std::pair<int, int> xs[] = {{1, 136}, {4, 136}, {7, 96}, {10, 56}, {13, 96}, {16, 136}};
+    for (const auto& [index, x] : xs)
+        EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:" + std::to_string(index) + "}).m(" + std::to_string(x) + ",10));"),
+                  std::string::npos)
+            << index << "\n" << createJs;
     EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
     EXPECT_EQ(createJs.find("D.v(", createJs.find("_m.add(v0);")), std::string::npos) << createJs;
 }
@@ -106,11 +110,13 @@ TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
               std::string::npos)
         << own;
     EXPECT_NE(own.find("root.addChild(v1,1,9);"), std::string::npos) << own;
+    // On the CreateJS one the in-betweens follow the runtime's easing of the
+    // same curve: the square's numbers tween by its name, and no in-between
+    // is an object of its own.
     const std::string createJs = Script(0);
-    EXPECT_NE(createJs.find("_m.add(v1,[1,2]);"), std::string::npos) << createJs;
-    EXPECT_NE(createJs.find("_m.add(v9,[9,10]);"), std::string::npos) << createJs;
-    // The square itself shows on the key frames only.
-    EXPECT_NE(createJs.find("_m.add(v0,[0,1,10]);"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:10}).m(56,10,createjs.Ease.quadOut));"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
+    EXPECT_EQ(createJs.find("var v1="), std::string::npos) << createJs;
 }
 
 // Buttons on the own runtime: a state past the button's last key frame

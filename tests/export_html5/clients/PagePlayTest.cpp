@@ -2919,7 +2919,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                         platform::ReadWholeFile(Output(name) / "page.html", text));
             if (own) {
-                EXPECT_NE(text.find(" = D.v([$s,"), std::string::npos) << text;
+                EXPECT_NE(text.find(" = new D(D.VECTOR, [$s,"), std::string::npos) << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
