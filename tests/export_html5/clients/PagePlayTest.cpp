@@ -45,6 +45,9 @@
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/sound/SwfSound.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -989,6 +992,80 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
         EXPECT_EQ(results[3], json::array({5, json::array({audio[0]})})) << "not heard at its frame";
         EXPECT_EQ(results[4], json::array({true})) << "the element played by itself";
         EXPECT_TRUE(fs::exists(Output(own ? "framesound-own" : "framesound") / "chime.ogg"));
+    }
+}
+
+// A media player that moves, then leaves, is one video element, shown at
+// each frame where `render` draws the player's box and hidden where the
+// stage has none.
+TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
+{
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    const fs::path film = Output("moving-film.mp4");
+    fs::copy_file(PELLWICK_TEST_DATA "/document/media/intro.mp4", film, fs::copy_options::overwrite_existing);
+    auto* player = new CShapeMediaPlayer("film");
+    player->m_Visible = 1;
+    auto item = std::make_unique<CPlayerItem>();
+    item->m_Record.Assign("$fi$", film.string());
+    player->AddPlayerItem(std::move(item));
+    Main().AddShapeParent(player);
+    const int left = static_cast<int>(m_Doc.m_MovieWidth / 2), top = static_cast<int>(m_Doc.m_MovieHeight / 2);
+    const int x0 = 304 - left, y0 = 203 - top;
+    // A still square in a corner gives the page its timeline.
+    NSidedShape* square = Definition(Main(), "square");
+    for (int k = 0; k < 3; ++k)
+        Polygon(Main(), square, k, static_cast<float>(x0 + 500), static_cast<float>(y0 + 30), 4, 10, 0x3366CC);
+    for (auto [k, x, y] : {std::tuple{0, 60, 40}, std::tuple{1, 220, 150}}) {
+        auto* record = Place<CMediaPlayerByFrame>(player, k, static_cast<float>(x0 + x), static_cast<float>(y0 + y));
+        record->SetWidth(160);
+        record->SetHeight(120);
+    }
+    const fs::path zev = Output("moving-film.zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+    json& page = Export("moving-film");
+    const std::string shown =
+        "(function(){var c=document.getElementById('canvas1').getBoundingClientRect();"
+        "return Array.from(document.querySelectorAll('video')).filter(function(v){"
+        "return getComputedStyle(v).visibility!=='hidden'&&getComputedStyle(v).display!=='none';}).map(function(v){"
+        "var b=v.getBoundingClientRect();return [Math.round(b.left-c.left),Math.round(b.top-c.top),"
+        "Math.round(b.width),Math.round(b.height)];});})()";
+    // Where `render` draws the player at each frame: the box round what it
+    // draws there, the square whitened.
+    std::vector<json> drawn;
+    for (int frame = 0; frame < 3; ++frame) {
+        const fs::path png = Output("moving-film-" + std::to_string(frame + 1) + ".png");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                             std::to_string(frame + 1), "-o", png.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::string out;
+        // A picture of nothing trims to nothing, with a warning.
+        ASSERT_EQ(RunCommand("(convert '" + png.string() + "' -fill white -draw 'rectangle 470,0 549,60' -trim -format '%w %h %X %Y' info: 2>/dev/null)", out), 0)
+            << out;
+        int w = 0, h = 0, x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(out.c_str(), "%d %d %d %d", &w, &h, &x, &y), 4) << out;
+        drawn.push_back(w > 1 && h > 1 ? json::array({json::array({x, y, w, h})}) : json::array());
+        page["steps"].push_back({{"eval", "MC.root().gotoAndStop(" + std::to_string(frame) +
+                                          "), MC.root().stage.update(), 0"}});
+        page["steps"].push_back({{"eval", shown}});
+    }
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 1u) << report.dump();
+    const json& results = report["pages"][0]["results"];
+    ASSERT_EQ(results.size(), 6u) << results.dump();
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame + 1));
+        const json& videos = results[2 * frame + 1];
+        EXPECT_EQ(videos.size(), drawn[frame].size()) << "the videos shown: " << videos.dump() << ", render: "
+                                                      << drawn[frame].dump();
+        if (videos.size() != drawn[frame].size())
+            continue;
+        for (std::size_t i = 0; i < videos.size(); ++i)
+            for (int j = 0; j < 4; ++j)
+                EXPECT_NEAR(videos[i][j].get<double>(), drawn[frame][i][j].get<double>(), 2)
+                    << "the video: " << videos.dump() << ", render: " << drawn[frame].dump();
     }
 }
 

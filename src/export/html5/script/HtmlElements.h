@@ -2,7 +2,8 @@
 // cannot hold: text fields as text areas, the user's HTML divs, and media
 // players as video elements. One element per key frame that shows the
 // object, at the place the stage shows it; on the timeline's page a text
-// field is one element, which the timeline shows, moves and fades.
+// field or a video is one element, which the timeline shows, moves and
+// fades.
 #pragma once
 
 #include <map>
@@ -29,8 +30,8 @@ struct HtmlElements {
     std::string html;
     // Definitions written as elements, which the canvas leaves out.
     std::vector<const CShapeParent*> written;
-    // Of those, the text fields whose one element the timeline places:
-    // each with the place of its box's corner from the record's own.
+    // Of those, the text fields and videos whose one element the timeline
+    // places: each with the place of its box's corner from the record's own.
     std::map<const CShapeParent*, std::pair<int, int>> placed;
     // Video files: (file, name beside the page).
     std::vector<std::pair<std::string, std::string>> mediaFiles;
