@@ -211,11 +211,12 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
 {
     std::string html;
     d.GetText(html);
-    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PageBox(record, d);
+    bool placed = false;
+    for (ShapeByFrame* record : Records(movie, d, placed)) {
+        const Box box = PageBox(*record, d);
         m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
-                      "; " + Position(box) + "\">" + html + "</div>" + kEol;
-    }, m_OnlyKeyFrame);
+                      "; " + (placed ? Placed(*record, d, box) : Position(box)) + "\">" + html + "</div>" + kEol;
+    }
     return true;
 }
 

@@ -68,8 +68,8 @@ struct TimelineContext {
     std::vector<std::string> preloaded;
     // Definitions the page writes as elements over the canvas.
     std::vector<const CShapeParent*> elements;
-    // Of those, the text fields and videos the timeline places, each with
-    // the shift of its element's corner from the record's place.
+    // Of those, the objects the timeline places, each with the shift of
+    // its element's corner from the record's place.
     std::map<const CShapeParent*, std::pair<int, int>> placedFields;
     // The advance of "M" of each font at the outlines' height, 0 when the
     // font cannot be measured.
