@@ -118,7 +118,8 @@ private:
             text += " class=\"anim" + std::to_string(number->second) + "\"";
         return text;
     }
-    std::vector<ShapeByFrame*> Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const;
+    std::vector<ShapeByFrame*> Records(CZevMovie& movie, const CShapeParent& d, bool& placed,
+                                       bool animatedToo = false) const;
     // The style of an element the timeline places: hidden at the canvas's
     // corner until the timeline shows it where the stage has the object.
     std::string Placed(const ShapeByFrame& record, const CShapeParent& d, const Box& box)
@@ -135,13 +136,16 @@ private:
 // an object is one element: one that moves, fades or shows in only some key
 // frames is `placed`, hidden until the timeline shows it where the stage has
 // it, as one element a key frame, all shown at once, would stand at every
-// place of its life together.
-std::vector<ShapeByFrame*> ElementWriter::Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const
+// place of its life together. The timeline's transform would fight a CSS
+// animation's: unless `animatedToo`, an animated object keeps an element a
+// key frame.
+std::vector<ShapeByFrame*> ElementWriter::Records(CZevMovie& movie, const CShapeParent& d, bool& placed,
+                                                  bool animatedToo) const
 {
     std::vector<ShapeByFrame*> records;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
     placed = false;
-    if (m_OnPage || !m_Timeline || records.empty())
+    if (m_OnPage || !m_Timeline || records.empty() || (!animatedToo && d.GetCssEffectCount() > 0))
         return records;
     int keyFrames = 0;
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
@@ -182,7 +186,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     const int leading = field ? std::max(field->GetLeading(), 0) : 0;
     const int lineHeight = static_cast<int>(std::lround(points * 4.0 / 3.0 * 1.15)) + leading;
     bool placed = false;
-    const std::vector<ShapeByFrame*> records = Records(movie, d, placed);
+    const std::vector<ShapeByFrame*> records = Records(movie, d, placed, true);
     const bool single = !m_OnPage;
     for (ShapeByFrame* shown : records) {
         ShapeByFrame& record = *shown;
