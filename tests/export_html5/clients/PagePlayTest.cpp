@@ -997,14 +997,14 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
 
 // A media player or a div that moves, then leaves, is one element, shown at
 // each frame where `render` draws the object's box and hidden where the
-// stage has none.
+// stage has none; one that bounces by a CSS animation bounces there.
 TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
 {
     const int left = 275, top = 150;
     const int x0 = 304 - left, y0 = 203 - top;
-    const std::string kinds[] = {"video", "div#notes"};
-    std::vector<std::vector<json>> drawn(2);
-    for (int kind = 0; kind < 2; ++kind) {
+    const std::string kinds[] = {"video", "div#notes", "div#notes"};
+    std::vector<std::vector<json>> drawn(3);
+    for (int kind = 0; kind < 3; ++kind) {
         NewDocument();
         ASSERT_EQ(static_cast<int>(m_Doc.m_MovieWidth), 2 * left);
         m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
@@ -1026,6 +1026,8 @@ TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
         } else {
             auto* div = new CShapeDiv("notes");
             div->SetText("<p style=\"margin:0\">notes</p>");
+            if (kind == 2)
+                div->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
             moving = div;
         }
         moving->m_Visible = 1;
@@ -1042,7 +1044,7 @@ TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
                 record->SetHeight(120);
             }
         }
-        const std::string name = kind == 0 ? "moving-film" : "moving-div";
+        const std::string name = kind == 0 ? "moving-film" : kind == 1 ? "moving-div" : "bouncing-div";
         const fs::path zev = Output(name + ".zev");
         ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
         json& page = Export(name);
@@ -1067,14 +1069,16 @@ TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
             int w = 0, h = 0, x = 0, y = 0;
             ASSERT_EQ(std::sscanf(out.c_str(), "%d %d %d %d", &w, &h, &x, &y), 4) << out;
             drawn[kind].push_back(w > 1 && h > 1 ? json::array({json::array({x, y, w, h})}) : json::array());
+            // The bounce is caught on its way.
             page["steps"].push_back({{"eval", "MC.root().gotoAndStop(" + std::to_string(frame) +
-                                              "), MC.root().stage.update(), 0"}});
+                                              "), MC.root().stage.update(), new Promise(function(r){setTimeout(r," +
+                                              (kind == 2 ? "300" : "0") + ");})"}});
             page["steps"].push_back({{"eval", shown}});
         }
     }
     const json report = Run();
-    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
-    for (int kind = 0; kind < 2; ++kind) {
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
+    for (int kind = 0; kind < 3; ++kind) {
         const json& results = report["pages"][kind]["results"];
         ASSERT_EQ(results.size(), 6u) << results.dump();
         for (int frame = 0; frame < 3; ++frame) {
@@ -1084,10 +1088,21 @@ TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
             EXPECT_EQ(shown.size(), want.size()) << "shown: " << shown.dump() << ", render: " << want.dump();
             if (shown.size() != want.size())
                 continue;
-            for (std::size_t i = 0; i < shown.size(); ++i)
-                for (int j = 0; j < 4; ++j)
-                    EXPECT_NEAR(shown[i][j].get<double>(), want[i][j].get<double>(), 2)
-                        << "shown: " << shown.dump() << ", render: " << want.dump();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                // The centres: `render` marks an animated object with a
+                // frame round its box; a bounce lifts the div up to 30 px.
+                const double dx = shown[i][0].get<double>() + shown[i][2].get<double>() / 2 -
+                                  want[i][0].get<double>() - want[i][2].get<double>() / 2;
+                const double dy = shown[i][1].get<double>() + shown[i][3].get<double>() / 2 -
+                                  want[i][1].get<double>() - want[i][3].get<double>() / 2;
+                EXPECT_NEAR(dx, 0, 2) << "shown: " << shown.dump() << ", render: " << want.dump();
+                EXPECT_TRUE(dy < 2 && dy > (kind == 2 ? -33 : -2)) << "shown: " << shown.dump() << ", render: "
+                                                                     << want.dump();
+                if (kind < 2)
+                    for (int j = 0; j < 4; ++j)
+                        EXPECT_NEAR(shown[i][j].get<double>(), want[i][j].get<double>(), 2)
+                            << "shown: " << shown.dump() << ", render: " << want.dump();
+            }
         }
     }
 }

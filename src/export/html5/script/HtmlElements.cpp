@@ -118,14 +118,24 @@ private:
             text += " class=\"anim" + std::to_string(number->second) + "\"";
         return text;
     }
-    std::vector<ShapeByFrame*> Records(CZevMovie& movie, const CShapeParent& d, bool& placed,
-                                       bool animatedToo = false) const;
+    std::vector<ShapeByFrame*> Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const;
     // The style of an element the timeline places: hidden at the canvas's
     // corner until the timeline shows it where the stage has the object.
-    std::string Placed(const ShapeByFrame& record, const CShapeParent& d, const Box& box)
+    // The timeline's transform would fight a CSS animation's: an animated
+    // element stands in a holder (`open`, `close`) that the timeline places.
+    std::string Placed(const ShapeByFrame& record, const CShapeParent& d, const Box& box, std::string& open,
+                       std::string& close)
     {
-        m_Out.placed[&d] = {box.left - static_cast<int>(record.m_X - m_X0), 0};
-        return "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
+        const std::string id = MakeHtmlId(d.Name());
+        const std::string style = "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
+        const bool animated = m_Css.numbers.count(&d) && d.GetCssEffectCount() > 0;
+        m_Out.placed[&d] = {animated ? id + "_place" : id, box.left - static_cast<int>(record.m_X - m_X0), 0};
+        if (!animated)
+            return style;
+        open = "  <div id=\"" + HtmlEscape(id) + "_place\" style=\"width:" + Px(box.width) + "; height:" +
+               Px(box.height) + "; " + style + "\">" + kEol;
+        close = std::string("  </div>") + kEol;
+        return "position:absolute; top:0px; left:0px;";
     }
     bool TextArea(CZevMovie& movie, const CShapeParent& d);
     bool Div(CZevMovie& movie, const CShapeParent& d);
@@ -136,16 +146,13 @@ private:
 // an object is one element: one that moves, fades or shows in only some key
 // frames is `placed`, hidden until the timeline shows it where the stage has
 // it, as one element a key frame, all shown at once, would stand at every
-// place of its life together. The timeline's transform would fight a CSS
-// animation's: unless `animatedToo`, an animated object keeps an element a
-// key frame.
-std::vector<ShapeByFrame*> ElementWriter::Records(CZevMovie& movie, const CShapeParent& d, bool& placed,
-                                                  bool animatedToo) const
+// place of its life together.
+std::vector<ShapeByFrame*> ElementWriter::Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const
 {
     std::vector<ShapeByFrame*> records;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
     placed = false;
-    if (m_OnPage || !m_Timeline || records.empty() || (!animatedToo && d.GetCssEffectCount() > 0))
+    if (m_OnPage || !m_Timeline || records.empty())
         return records;
     int keyFrames = 0;
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
@@ -186,7 +193,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     const int leading = field ? std::max(field->GetLeading(), 0) : 0;
     const int lineHeight = static_cast<int>(std::lround(points * 4.0 / 3.0 * 1.15)) + leading;
     bool placed = false;
-    const std::vector<ShapeByFrame*> records = Records(movie, d, placed, true);
+    const std::vector<ShapeByFrame*> records = Records(movie, d, placed);
     const bool single = !m_OnPage;
     for (ShapeByFrame* shown : records) {
         ShapeByFrame& record = *shown;
@@ -195,9 +202,10 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
         // A still field as see-through as the stage draws it.
         if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
             where += " opacity:" + ShortNumber(1.0 - t / 255.0) + ";";
+        std::string open, close;
         if (placed)
-            where = Placed(record, d, box);
-        m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
+            where = Placed(record, d, box, open, close);
+        m_Out.html += open + "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
                       "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
@@ -205,7 +213,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
                       "; height:" + Px(box.height) + "; " + where + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
-                      "</textarea>" + kEol;
+                      "</textarea>" + kEol + close;
     }
     return true;
 }
@@ -218,8 +226,10 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
     bool placed = false;
     for (ShapeByFrame* record : Records(movie, d, placed)) {
         const Box box = PageBox(*record, d);
-        m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
-                      "; " + (placed ? Placed(*record, d, box) : Position(box)) + "\">" + html + "</div>" + kEol;
+        std::string open, close;
+        const std::string where = placed ? Placed(*record, d, box, open, close) : Position(box);
+        m_Out.html += open + "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" +
+                      Px(box.height) + "; " + where + "\">" + html + "</div>" + kEol + close;
     }
     return true;
 }
@@ -255,12 +265,13 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
     bool placed = false;
     for (ShapeByFrame* record : Records(movie, d, placed)) {
         const Box box = PageBox(*record, d);
-        m_Out.html += "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
-                      "\" height=\"" + std::to_string(box.height) + "\" style=\"" +
-                      (placed ? Placed(*record, d, box) : Position(box)) + "\">" + kEol + sources +
+        std::string open, close;
+        const std::string where = placed ? Placed(*record, d, box, open, close) : Position(box);
+        m_Out.html += open + "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
+                      "\" height=\"" + std::to_string(box.height) + "\" style=\"" + where + "\">" + kEol + sources +
                       "    If you are reading this, it is because your browser does not support the HTML5 video "
                       "element." +
-                      kEol + "  </video>" + kEol;
+                      kEol + "  </video>" + kEol + close;
     }
     return true;
 }

@@ -26,13 +26,19 @@ struct PagePlace {
     int left = 0, top = 0;
 };
 
+// An element the timeline shows and moves: its id, and the place of its
+// corner from the record's own.
+struct PlacedElement {
+    std::string id;
+    int dx = 0, dy = 0;
+};
+
 struct HtmlElements {
     std::string html;
     // Definitions written as elements, which the canvas leaves out.
     std::vector<const CShapeParent*> written;
-    // Of those, the objects whose one element the timeline places: each
-    // with the place of its box's corner from the record's own.
-    std::map<const CShapeParent*, std::pair<int, int>> placed;
+    // Of those, the objects whose one element the timeline places.
+    std::map<const CShapeParent*, PlacedElement> placed;
     // Video files: (file, name beside the page).
     std::vector<std::pair<std::string, std::string>> mediaFiles;
     // What could not be written, by why.
