@@ -63,14 +63,16 @@ TEST_F(HtmlElements, VideosTakeOnlyTheFormatsABrowserPlays)
     Place<CMediaPlayerByFrame>(film, 1, 120, 100);
     Place<CMediaPlayerByFrame>(Player("old", {"films/b.avi"}), 0, 300, 100);
     const std::string page = Page();
-    // One element per key frame that shows the player, with the same id.
-    EXPECT_EQ(Count(page, "<video id=\"myfilm1\" controls"), 2) << page;
-    EXPECT_EQ(Count(page, "<source  src=\"films/a.mp4\" type=\"video/mp4\" />"), 2) << page;
-    EXPECT_EQ(Count(page, "<source  src=\"films/a.WEBM\" type=\"video/webm\" />"), 2) << page;
+    // One element for the player, which the timeline shows where the stage
+    // has it.
+    EXPECT_EQ(Count(page, "<video id=\"myfilm1\" controls"), 1) << page;
+    EXPECT_EQ(Count(page, "visibility:hidden"), 1) << page;
+    EXPECT_EQ(Count(page, "<source  src=\"films/a.mp4\" type=\"video/mp4\" />"), 1) << page;
+    EXPECT_EQ(Count(page, "<source  src=\"films/a.WEBM\" type=\"video/webm\" />"), 1) << page;
     EXPECT_EQ(page.find("a.avi"), std::string::npos);
     // A player with nothing a browser plays writes no element.
     EXPECT_EQ(page.find("b.avi"), std::string::npos);
-    EXPECT_EQ(Count(page, "<video"), 2);
+    EXPECT_EQ(Count(page, "<video"), 1);
     int copied = 0;
     for (const auto& [file, name] : m_Output.mediaFiles)
         copied += name == "films/a.mp4" || name == "films/a.WEBM";

@@ -45,6 +45,9 @@
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/sound/SwfSound.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -1057,6 +1060,118 @@ TEST_F(PagePlay, AKeyFramesSoundPlaysAtItsFrame)
         EXPECT_EQ(results[3], json::array({5, json::array({audio[0]})})) << "not heard at its frame";
         EXPECT_EQ(results[4], json::array({true})) << "the element played by itself";
         EXPECT_TRUE(fs::exists(Output(own ? "framesound-own" : "framesound") / "chime.ogg"));
+    }
+}
+
+// A media player or a div that moves, then leaves, is one element, shown at
+// each frame where `render` draws the object's box and hidden where the
+// stage has none; one that bounces by a CSS animation bounces there.
+TEST_F(PagePlay, AMovingPlayersVideoStandsWhereTheStageHasIt)
+{
+    const int left = 275, top = 150;
+    const int x0 = 304 - left, y0 = 203 - top;
+    const std::string kinds[] = {"video", "div#notes", "div#notes"};
+    std::vector<std::vector<json>> drawn(3);
+    for (int kind = 0; kind < 3; ++kind) {
+        NewDocument();
+        ASSERT_EQ(static_cast<int>(m_Doc.m_MovieWidth), 2 * left);
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+        m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        // A still square in a corner gives the page its timeline.
+        NSidedShape* square = Definition(Main(), "square");
+        for (int k = 0; k < 3; ++k)
+            Polygon(Main(), square, k, static_cast<float>(x0 + 500), static_cast<float>(y0 + 30), 4, 10, 0x3366CC);
+        CShapeParent* moving = nullptr;
+        if (kind == 0) {
+            const fs::path film = Output("moving-film.mp4");
+            fs::copy_file(PELLWICK_TEST_DATA "/document/media/intro.mp4", film, fs::copy_options::overwrite_existing);
+            auto* player = new CShapeMediaPlayer("film");
+            auto item = std::make_unique<CPlayerItem>();
+            item->m_Record.Assign("$fi$", film.string());
+            player->AddPlayerItem(std::move(item));
+            moving = player;
+        } else {
+            auto* div = new CShapeDiv("notes");
+            div->SetText("<p style=\"margin:0\">notes</p>");
+            if (kind == 2)
+                div->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+            moving = div;
+        }
+        moving->m_Visible = 1;
+        Main().AddShapeParent(moving);
+        for (auto [k, x, y] : {std::tuple{0, 60, 40}, std::tuple{1, 220, 150}}) {
+            const float at[] = {static_cast<float>(x0 + x), static_cast<float>(y0 + y)};
+            if (kind == 0) {
+                auto* record = Place<CMediaPlayerByFrame>(moving, k, at[0], at[1]);
+                record->SetWidth(160);
+                record->SetHeight(120);
+            } else {
+                auto* record = Place<CDivByFrame>(moving, k, at[0], at[1]);
+                record->SetWidth(160);
+                record->SetHeight(120);
+            }
+        }
+        const std::string name = kind == 0 ? "moving-film" : kind == 1 ? "moving-div" : "bouncing-div";
+        const fs::path zev = Output(name + ".zev");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev.string()), 1) << m_Messages.LastText();
+        json& page = Export(name);
+        const std::string shown =
+            "(function(){var c=document.getElementById('canvas1').getBoundingClientRect();"
+            "return Array.from(document.querySelectorAll('" + kinds[kind] + "')).filter(function(v){"
+            "return getComputedStyle(v).visibility!=='hidden'&&getComputedStyle(v).display!=='none';}).map("
+            "function(v){var b=v.getBoundingClientRect();return [Math.round(b.left-c.left),Math.round(b.top-c.top),"
+            "Math.round(b.width),Math.round(b.height)];});})()";
+        // Where `render` draws the object at each frame: the box round what
+        // it draws there, the square whitened.
+        for (int frame = 0; frame < 3; ++frame) {
+            const fs::path png = Output(name + "-" + std::to_string(frame + 1) + ".png");
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
+                                                                 std::to_string(frame + 1), "-o", png.string()});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            std::string out;
+            // A picture of nothing trims to nothing, with a warning.
+            ASSERT_EQ(RunCommand("(convert '" + png.string() + "' -fill white -draw 'rectangle 470,0 549,60' -trim "
+                                 "-format '%w %h %X %Y' info: 2>/dev/null)", out), 0)
+                << out;
+            int w = 0, h = 0, x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(out.c_str(), "%d %d %d %d", &w, &h, &x, &y), 4) << out;
+            drawn[kind].push_back(w > 1 && h > 1 ? json::array({json::array({x, y, w, h})}) : json::array());
+            // The bounce is caught on its way.
+            page["steps"].push_back({{"eval", "MC.root().gotoAndStop(" + std::to_string(frame) +
+                                              "), MC.root().stage.update(), new Promise(function(r){setTimeout(r," +
+                                              (kind == 2 ? "300" : "0") + ");})"}});
+            page["steps"].push_back({{"eval", shown}});
+        }
+    }
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 3u) << report.dump();
+    for (int kind = 0; kind < 3; ++kind) {
+        const json& results = report["pages"][kind]["results"];
+        ASSERT_EQ(results.size(), 6u) << results.dump();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(kinds[kind] + " at frame " + std::to_string(frame + 1));
+            const json& shown = results[2 * frame + 1];
+            const json& want = drawn[kind][frame];
+            EXPECT_EQ(shown.size(), want.size()) << "shown: " << shown.dump() << ", render: " << want.dump();
+            if (shown.size() != want.size())
+                continue;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                // The centres: `render` marks an animated object with a
+                // frame round its box; a bounce lifts the div up to 30 px.
+                const double dx = shown[i][0].get<double>() + shown[i][2].get<double>() / 2 -
+                                  want[i][0].get<double>() - want[i][2].get<double>() / 2;
+                const double dy = shown[i][1].get<double>() + shown[i][3].get<double>() / 2 -
+                                  want[i][1].get<double>() - want[i][3].get<double>() / 2;
+                EXPECT_NEAR(dx, 0, 2) << "shown: " << shown.dump() << ", render: " << want.dump();
+                EXPECT_TRUE(dy < 2 && dy > (kind == 2 ? -33 : -2)) << "shown: " << shown.dump() << ", render: "
+                                                                     << want.dump();
+                if (kind < 2)
+                    for (int j = 0; j < 4; ++j)
+                        EXPECT_NEAR(shown[i][j].get<double>(), want[i][j].get<double>(), 2)
+                            << "shown: " << shown.dump() << ", render: " << want.dump();
+            }
+        }
     }
 }
 

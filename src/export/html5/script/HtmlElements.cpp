@@ -58,9 +58,9 @@ std::string Position(const Box& box)
 class ElementWriter {
 public:
     ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
-                  int headerHeight, bool onPage, HtmlElements& out)
+                  int headerHeight, bool onPage, bool timeline, HtmlElements& out)
         : m_Css(css), m_Media(media), m_Left(x0), m_Top(y0), m_OnlyKeyFrame(onlyKeyFrame),
-          m_HeaderHeight(headerHeight), m_OnPage(onPage), m_Out(out)
+          m_HeaderHeight(headerHeight), m_OnPage(onPage), m_Timeline(timeline), m_Out(out)
     {
     }
     // Where the movies of nested clips stand; none: every movie at the stage's.
@@ -95,6 +95,7 @@ private:
     int m_OnlyKeyFrame;
     int m_HeaderHeight;
     bool m_OnPage;
+    bool m_Timeline;
     HtmlElements& m_Out;
 
     // Where the record's element stands; on a page, below the header, and
@@ -117,10 +118,54 @@ private:
             text += " class=\"anim" + std::to_string(number->second) + "\"";
         return text;
     }
+    std::vector<ShapeByFrame*> Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const;
+    // The style of an element the timeline places: hidden at the canvas's
+    // corner until the timeline shows it where the stage has the object.
+    // The timeline's transform would fight a CSS animation's: an animated
+    // element stands in a holder (`open`, `close`) that the timeline places.
+    std::string Placed(const ShapeByFrame& record, const CShapeParent& d, const Box& box, std::string& open,
+                       std::string& close)
+    {
+        const std::string id = MakeHtmlId(d.Name());
+        const std::string style = "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
+        const bool animated = m_Css.numbers.count(&d) && d.GetCssEffectCount() > 0;
+        m_Out.placed[&d] = {animated ? id + "_place" : id, box.left - static_cast<int>(record.m_X - m_X0), 0};
+        if (!animated)
+            return style;
+        open = "  <div id=\"" + HtmlEscape(id) + "_place\" style=\"width:" + Px(box.width) + "; height:" +
+               Px(box.height) + "; " + style + "\">" + kEol;
+        close = std::string("  </div>") + kEol;
+        return "position:absolute; top:0px; left:0px;";
+    }
     bool TextArea(CZevMovie& movie, const CShapeParent& d);
     bool Div(CZevMovie& movie, const CShapeParent& d);
     bool Video(CZevMovie& movie, const CShapeParent& d);
 };
+
+// The records an object's elements are written for. On the timeline's page
+// an object is one element: one that moves, fades or shows in only some key
+// frames is `placed`, hidden until the timeline shows it where the stage has
+// it, as one element a key frame, all shown at once, would stand at every
+// place of its life together.
+std::vector<ShapeByFrame*> ElementWriter::Records(CZevMovie& movie, const CShapeParent& d, bool& placed) const
+{
+    std::vector<ShapeByFrame*> records;
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
+    placed = false;
+    if (m_OnPage || !m_Timeline || records.empty())
+        return records;
+    int keyFrames = 0;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+            ++keyFrames;
+    const ShapeByFrame& first = *records.front();
+    placed = static_cast<int>(records.size()) != keyFrames || d.GetTransitionCount() > 0;
+    for (const ShapeByFrame* r : records)
+        placed = placed || r->m_X != first.m_X || r->m_Y != first.m_Y || r->GetBoxWidth() != first.GetBoxWidth() ||
+                 r->GetBoxHeight() != first.GetBoxHeight() || r->GetBodyTransparency() != first.GetBodyTransparency();
+    records.resize(1);
+    return records;
+}
 
 bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
 {
@@ -147,26 +192,9 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
     const auto* field = dynamic_cast<const CShapeText*>(&d);
     const int leading = field ? std::max(field->GetLeading(), 0) : 0;
     const int lineHeight = static_cast<int>(std::lround(points * 4.0 / 3.0 * 1.15)) + leading;
-    // On the timeline's page the field is one element. One that moves,
-    // fades or shows in only some key frames is hidden until the timeline
-    // shows it where the stage has it: one element a key frame, all shown
-    // at once, would stand at every place of its life together.
-    std::vector<ShapeByFrame*> records;
-    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) { records.push_back(&record); }, m_OnlyKeyFrame);
-    const bool single = !m_OnPage;
     bool placed = false;
-    if (single && !records.empty()) {
-        int keyFrames = 0;
-        for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
-                ++keyFrames;
-        const ShapeByFrame& first = *records.front();
-        placed = static_cast<int>(records.size()) != keyFrames || d.GetTransitionCount() > 0;
-        for (const ShapeByFrame* r : records)
-            placed = placed || r->m_X != first.m_X || r->m_Y != first.m_Y || r->GetBoxWidth() != first.GetBoxWidth() ||
-                     r->GetBoxHeight() != first.GetBoxHeight() || r->GetBodyTransparency() != first.GetBodyTransparency();
-        records.resize(1);
-    }
+    const std::vector<ShapeByFrame*> records = Records(movie, d, placed);
+    const bool single = !m_OnPage;
     for (ShapeByFrame* shown : records) {
         ShapeByFrame& record = *shown;
         const Box box = PageBox(record, d);
@@ -174,11 +202,10 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
         // A still field as see-through as the stage draws it.
         if (const int t = std::clamp(record.GetBodyTransparency(), 0, 255); single && t > 0)
             where += " opacity:" + ShortNumber(1.0 - t / 255.0) + ";";
-        if (placed) {
-            m_Out.placed[&d] = {box.left - static_cast<int>(record.m_X - m_X0), 0};
-            where = "position:absolute; top:0px; left:0px; visibility:hidden; transform-origin:0 0;";
-        }
-        m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
+        std::string open, close;
+        if (placed)
+            where = Placed(record, d, box, open, close);
+        m_Out.html += open + "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
                       (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" + face +
                       "; font-size:" + std::to_string(points) + "pt; line-height:" +
                       Px(lineHeight) + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
@@ -186,7 +213,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
                       "; height:" + Px(box.height) + "; " + where + "\" rows=\"" +
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
-                      "</textarea>" + kEol;
+                      "</textarea>" + kEol + close;
     }
     return true;
 }
@@ -196,11 +223,14 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
 {
     std::string html;
     d.GetText(html);
-    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PageBox(record, d);
-        m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
-                      "; " + Position(box) + "\">" + html + "</div>" + kEol;
-    }, m_OnlyKeyFrame);
+    bool placed = false;
+    for (ShapeByFrame* record : Records(movie, d, placed)) {
+        const Box box = PageBox(*record, d);
+        std::string open, close;
+        const std::string where = placed ? Placed(*record, d, box, open, close) : Position(box);
+        m_Out.html += open + "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" +
+                      Px(box.height) + "; " + where + "\">" + html + "</div>" + kEol + close;
+    }
     return true;
 }
 
@@ -232,15 +262,17 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
     }
     if (sources.empty())
         return false;
-    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
-        const Box box = PageBox(record, d);
-        m_Out.html += "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
-                      "\" height=\"" + std::to_string(box.height) + "\" style=\"" + Position(box) + "\">" + kEol +
-                      sources +
+    bool placed = false;
+    for (ShapeByFrame* record : Records(movie, d, placed)) {
+        const Box box = PageBox(*record, d);
+        std::string open, close;
+        const std::string where = placed ? Placed(*record, d, box, open, close) : Position(box);
+        m_Out.html += open + "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
+                      "\" height=\"" + std::to_string(box.height) + "\" style=\"" + where + "\">" + kEol + sources +
                       "    If you are reading this, it is because your browser does not support the HTML5 video "
                       "element." +
-                      kEol + "  </video>" + kEol;
-    }, m_OnlyKeyFrame);
+                      kEol + "  </video>" + kEol + close;
+    }
     return true;
 }
 
@@ -250,7 +282,9 @@ HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const
                                int onlyKeyFrame, bool videosOnly, int headerHeight, bool onPage)
 {
     HtmlElements out;
-    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, onPage, out);
+    // The own runtime places no elements: its videos stand as each key
+    // frame has them.
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, headerHeight, onPage, !videosOnly, out);
     writer.PlaceClipsOf(movie);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
     for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {

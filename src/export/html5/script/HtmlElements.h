@@ -1,8 +1,9 @@
 // The HTML elements a page places over its canvas for objects the canvas
 // cannot hold: text fields as text areas, the user's HTML divs, and media
 // players as video elements. One element per key frame that shows the
-// object, at the place the stage shows it; on the timeline's page a text
-// field is one element, which the timeline shows, moves and fades.
+// object, at the place the stage shows it; on the timeline's page each
+// object is one element, which the timeline shows, moves and fades where
+// the object moves or leaves.
 #pragma once
 
 #include <map>
@@ -25,13 +26,19 @@ struct PagePlace {
     int left = 0, top = 0;
 };
 
+// An element the timeline shows and moves: its id, and the place of its
+// corner from the record's own.
+struct PlacedElement {
+    std::string id;
+    int dx = 0, dy = 0;
+};
+
 struct HtmlElements {
     std::string html;
     // Definitions written as elements, which the canvas leaves out.
     std::vector<const CShapeParent*> written;
-    // Of those, the text fields whose one element the timeline places:
-    // each with the place of its box's corner from the record's own.
-    std::map<const CShapeParent*, std::pair<int, int>> placed;
+    // Of those, the objects whose one element the timeline places.
+    std::map<const CShapeParent*, PlacedElement> placed;
     // Video files: (file, name beside the page).
     std::vector<std::pair<std::string, std::string>> mediaFiles;
     // What could not be written, by why.

@@ -1061,11 +1061,11 @@ void TimelineWriter::WriteTimeline()
                 kept->second.last = n;
                 ok = true;
             } else if (field != m_C.placedFields.end()) {
-                // The page's text area, shown, moved and faded as the stage
-                // has the field.
+                // The page's text area or video, shown, moved and faded as
+                // the stage has the object.
                 name = NextName("v", m_C.counters.object);
-                m_Out << "var " << name << "=D.f(\"" << MakeHtmlId(d.Name()) << "\"," << field->second.first << ","
-                      << field->second.second << ");\r\n";
+                m_Out << "var " << name << "=D.f(" << JsString(field->second.id) << "," << field->second.dx << ","
+                      << field->second.dy << ");\r\n";
                 ok = true;
             } else if (d.IsSlideShow()) {
                 const std::string suffix = std::to_string(m_C.counters.slides);

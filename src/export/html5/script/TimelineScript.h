@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/HtmlElements.h"
 
 class CEffect;
 class CZevDoc;
@@ -68,9 +69,8 @@ struct TimelineContext {
     std::vector<std::string> preloaded;
     // Definitions the page writes as elements over the canvas.
     std::vector<const CShapeParent*> elements;
-    // Of those, the text fields the timeline places, each with the shift
-    // of its element's corner from the record's place.
-    std::map<const CShapeParent*, std::pair<int, int>> placedFields;
+    // Of those, the objects the timeline places.
+    std::map<const CShapeParent*, PlacedElement> placedFields;
     // The advance of "M" of each font at the outlines' height, 0 when the
     // font cannot be measured.
     std::map<const CShapeFont*, float> letterM;
