@@ -331,6 +331,15 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
              at = page.find("=D.i(_preloader.getAsset(", at + 1))
             ++images;
         EXPECT_EQ(images, 2) << "the upright picture and the background: " << page;
+        // The same pictures on the program's own runtime.
+        m_Doc.m_BackgroundImagePath.clear();
+        m_Doc.ReleaseBackgroundImage();
+        m_Doc.m_Html5Export = 1;
+        json& own = Export("bitmap-own");
+        own["ready"] = kOwnReady;
+        Hold(own, "bitmap-own", 0, 0, 0, 25);
+        own["steps"].back()["canvas"] = "canvas";
+        m_Doc.m_Html5Export = 0;
     }
 
     // A line of static text.
