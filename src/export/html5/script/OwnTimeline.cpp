@@ -1531,7 +1531,15 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
+    if (bitmap && f.record) {
+        float l = 0, t = 0, r = 0, b = 0;
+        f.record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        const std::string id = BitmapAssetName(m_C.media, *bitmap);
+        m_Out << "var " << name << " = new D(D.BITMAP, '" << id << "',{x:" << Real(l - m_X0) << ",y:" << Real(t - m_Y0)
+              << "});" << kOwnEol;
+        m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
+    } else
+        m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
