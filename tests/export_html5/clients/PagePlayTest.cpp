@@ -340,6 +340,11 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         Hold(own, "bitmap-own", 0, 0, 0, 25);
         own["steps"].back()["canvas"] = "canvas";
         m_Doc.m_Html5Export = 0;
+        // There the upright picture is the picture object at its corner,
+        // the shapes it fills otherwise their outlines.
+        ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap-own") / "page.js", page));
+        EXPECT_NE(page.find("var v2 = new D(D.BITMAP, 'quads.png',{x:491,y:67});"), std::string::npos) << page;
+        EXPECT_EQ(page.find("new D(D.BITMAP", page.find("new D(D.BITMAP") + 1), std::string::npos) << page;
     }
 
     // A line of static text.
@@ -490,16 +495,20 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
     {
-        // The image object stands on the pixels of our frame's picture.
-        std::string out;
+        // The image object stands on the pixels of our frame's picture, on
+        // both runtimes.
         const std::string crop = " -crop 46x46+" + std::to_string(m_Upright.first - 3) + "+" +
                                  std::to_string(m_Upright.second - 3) + " +repage ";
-        RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
-                       Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
-                       "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
-                       Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
-                   out);
-        EXPECT_EQ(out, "0") << out;
+        for (const std::string tag : {"bitmap", "bitmap-own"}) {
+            std::string out;
+            RunCommand("convert '" + Output(tag + "-1.png").string() + "'" + crop + "'" +
+                           Output("upright.png").string() + "' && convert '" + Output(tag + "-1-chromium.png").string() +
+                           "'" + crop + "'" + Output("upright-chromium.png").string() +
+                           "' && compare -fuzz 4% -metric AE '" + Output("upright.png").string() + "' '" +
+                           Output("upright-chromium.png").string() + "' null: 2>&1",
+                       out);
+            EXPECT_EQ(out, "0") << tag << ": " << out;
+        }
     }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];
