@@ -19,7 +19,8 @@ skeleton shows the bones window on Body; its Bones button starts editing the
 bones, and the bones of a skeleton added and all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked
 and the Objects menu's drawing tools off;
-Shape body gives the shape back. A list box of the test data
+Shape body gives the shape back. Ctrl+X there and Ctrl+V after it leave the
+bones in the skeleton: saved, the document opens again with its three bones. A list box of the test data
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
@@ -401,11 +402,25 @@ if kind_window("shape with bones", BONED):
             ("Objects", "Draw", "Rectangle"), ("Objects", "Draw", "Star"), ("Objects", "Draw", "Point by Point"),
             ("Objects", "Add Text", "Add Static Text..."))}
         check(drawing == dict.fromkeys(drawing, False), f"while bones are edited the drawing tools are off ({drawing})")
+        # Ctrl+X cuts no bone out of the frame: pasted on the stage after
+        # Body it would lie outside any skeleton, which no document holds.
+        chord(window, "ctrl+x")
+        settle()
         bar = next(n for w in read_tree()["windows"] if w["visible"] for n in find_nodes(w, id=531))
         click_node(bar)
         check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape") and pressed("Body")
                        and "Is filled" not in disabled_rows()) is not None,
               "Shape body: the shape's window again, on Body")
+        # The skeleton keeps its bones: the document saves and opens again with them.
+        chord(window, "ctrl+v")
+        settle()
+        check(save_by_keys(document), "Ctrl+S writes the document with the skeleton's bones")
+        again = os.path.join(WORK, "boned-again.zev")
+        opened = subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, timeout=60, capture_output=True,
+                                text=True)
+        bones = open(again, newline="").read().split("\r\n").count("$bs$") if opened.returncode == 0 else None
+        check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
+                          f"{bones}) {opened.stderr.strip()[-300:]}")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.

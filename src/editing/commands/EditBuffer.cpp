@@ -251,7 +251,9 @@ void CEditCommands::CopyObjects()
 void CEditCommands::CutObjects()
 {
     CVKeyFrame* frame = CurrentKeyFrame();
-    if (m_Host.IsPlaying() || !frame)
+    // Bones cut out of the bones frame could only be pasted outside any
+    // skeleton, where no document can keep them.
+    if (m_Host.IsPlaying() || m_Host.IsBonesMode() || !frame)
         return;
     if (SelectedCount() == 0 && !AnySelectedGroupMember(*frame)) {
         platform::AfxMessageBox("First select a shape.");
@@ -284,7 +286,9 @@ void CEditCommands::CutObjects()
 
 bool CEditCommands::Blocked() const { return Busy() || m_Host.EditingState().m_EditingButtonState != 0; }
 
-bool CEditCommands::CanCutShapes() const
+bool CEditCommands::CanCutShapes() const { return CanDeleteSelection() && !m_Host.IsBonesMode(); }
+
+bool CEditCommands::CanDeleteSelection() const
 {
     // The records themselves: a selection made in the list sets no flag.
     return SelectedCount() > 0 && !m_Host.IsPlaying();
@@ -304,10 +308,10 @@ bool CEditCommands::CanLockShapes() const
 bool CEditCommands::CanDeleteShapes() const
 {
     // The all-frames scope deletes through the scope's own command.
-    return CanCutShapes() && m_Host.EditingState().m_SelectionScope != 3;
+    return CanDeleteSelection() && m_Host.EditingState().m_SelectionScope != 3;
 }
 
-bool CEditCommands::CanCopyShapes() const { return CanCutShapes() && !m_Host.IsBonesMode(); }
+bool CEditCommands::CanCopyShapes() const { return CanCutShapes(); }
 
 bool CEditCommands::CanSaveShapesToFile() const
 {

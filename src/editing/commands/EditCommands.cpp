@@ -668,7 +668,7 @@ void CEditCommands::Map(ui::CWnd& window)
     auto selection = [this] { return SelectedCount() > 0; };
     // With nothing selected the two stay enabled: they say what to do first.
     on(kCmdCopyObjects, [this] { CopyObjects(); }, [this] { return !Busy(); });
-    on(kCmdCutObjects, [this] { CutObjects(); }, [this] { return !m_Host.IsPlaying(); });
+    on(kCmdCutObjects, [this] { CutObjects(); }, [this] { return !m_Host.IsPlaying() && !m_Host.IsBonesMode(); });
     on(kCmdPasteObjects, [this] { PasteObjects(false); }, [this] { return CanPaste(); });
     on(kCmdSaveShapesToFile, [this] { SaveShapesToFile(); }, [this] { return CanSaveShapesToFile(); });
     on(kCmdPasteCompleteCopy, [this] { PasteObjects(true); }, [this] { return CanPaste(); });

@@ -127,9 +127,10 @@ public:
     // Into key frames first..last (both included), one undo step.
     bool PasteObjectsToFrames(int first, int last);
     bool CanPaste() const;
-    // The List of Objects' buttons: something is selected and nothing plays
-    // (cut); not in the all-frames scope either (delete); not in
-    // bones mode either (copy).
+    // The List of Objects' buttons: something is selected and nothing plays;
+    // not in the all-frames scope either (delete); not in bones mode either
+    // (cut, copy).
+    bool CanDeleteSelection() const;
     bool CanCutShapes() const;
     // The lock button: a locked record is selected but not editable, and
     // the same button takes its lock off.

@@ -368,6 +368,20 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         EXPECT_EQ(images, 3) << "the upright pictures and the background: " << page;
         EXPECT_NE(page.find("=D.i(_preloader.getAsset('"), std::string::npos) << page;
         EXPECT_NE(page.find(".set({alpha:0.498039})"), std::string::npos) << page;
+        // The same pictures on the program's own runtime.
+        m_Doc.m_BackgroundImagePath.clear();
+        m_Doc.ReleaseBackgroundImage();
+        m_Doc.m_Html5Export = 1;
+        json& own = Export("bitmap-own");
+        own["ready"] = kOwnReady;
+        Hold(own, "bitmap-own", 0, 0, 0, 25);
+        own["steps"].back()["canvas"] = "canvas";
+        m_Doc.m_Html5Export = 0;
+        // There the upright picture is the picture object at its corner,
+        // the shapes it fills otherwise their outlines.
+        ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap-own") / "page.js", page));
+        EXPECT_NE(page.find("var v2 = new D(D.BITMAP, 'quads.png',{x:491,y:67});"), std::string::npos) << page;
+        EXPECT_EQ(page.find("new D(D.BITMAP", page.find("new D(D.BITMAP") + 1), std::string::npos) << page;
 
         // The same pictures with a page motion script that leaves them
         // where they stand: each where the stage has it.
@@ -555,18 +569,21 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     JudgeHolds();
     // The pictures stand on the pixels of our frame's: the image objects,
     // the half clear one as clear, and the wide rectangle's two copies, an
-    // outline whose edge is smoothed.
-    for (const auto& [dx, dy, width, edge] : {std::tuple{0, 0, 46, 0}, {0, 80, 46, 0}, {-100, 160, 86, 40}}) {
+    // outline whose edge is smoothed; on the own runtime the upright one.
+    for (const auto& [tag, dx, dy, width, edge] :
+         {std::tuple{"bitmap", 0, 0, 46, 0}, {"bitmap", 0, 80, 46, 0}, {"bitmap", -100, 160, 86, 40},
+          {"bitmap-own", 0, 0, 46, 0}}) {
         std::string out;
         const std::string crop = " -crop " + std::to_string(width) + "x46+" + std::to_string(m_Upright.first + dx - 3) +
                                  "+" + std::to_string(m_Upright.second + dy - 3) + " +repage ";
-        RunCommand("convert '" + Output("bitmap-1.png").string() + "'" + crop + "'" +
-                       Output("upright.png").string() + "' && convert '" + Output("bitmap-1-chromium.png").string() +
+        const std::string name = tag;
+        RunCommand("convert '" + Output(name + "-1.png").string() + "'" + crop + "'" +
+                       Output("upright.png").string() + "' && convert '" + Output(name + "-1-chromium.png").string() +
                        "'" + crop + "'" + Output("upright-chromium.png").string() + "' && compare -fuzz 4% -metric AE '" +
                        Output("upright.png").string() + "' '" + Output("upright-chromium.png").string() + "' null: 2>&1",
                    out);
-        ASSERT_TRUE(!out.empty() && out.find_first_not_of("0123456789") == std::string::npos) << out;
-        EXPECT_LE(std::atoi(out.c_str()), edge) << dx << "," << dy << ": " << out;
+        ASSERT_TRUE(!out.empty() && out.find_first_not_of("0123456789") == std::string::npos) << name << ": " << out;
+        EXPECT_LE(std::atoi(out.c_str()), edge) << name << " " << dx << "," << dy << ": " << out;
     }
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];

@@ -19,6 +19,7 @@
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/KeyFrameEffect.h"
 #include "export/html5/script/TextOutline.h"
+#include "export/html5/script/TimelineScript.h"
 #include "export/swf/ShapeTags.h"
 #include "format/swf/SwfRecords.h"
 #include "model/action/Action.h"
@@ -1539,11 +1540,23 @@ void OwnWriter::WriteVector(CShapeParent& d, int first, int last)
         Skip("vector shape without outline");
         return;
     }
-    m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
+    // A picture placed as it stands, in one key frame and with no script of
+    // its own to drive it, is the picture itself.
+    std::string script;
+    const bool motion = bitmap && FirstHtml5MotionScript(d, script, name);
+    if (bitmap && first == last && !motion && !IsBitmapRecordDrawnAsPath(f.record)) {
+        float l = 0, t = 0, r = 0, b = 0;
+        f.record->GetBounds(l, t, r, b, CPoint{0, 0}, 1.0f);
+        const std::string id = BitmapAssetName(m_C.media, *bitmap);
+        m_Out << "var " << name << " = new D(D.BITMAP, '" << id << "',{x:" << Real(l - m_X0) << ",y:" << Real(t - m_Y0)
+              << "});" << kOwnEol;
+        m_C.mediaFiles.emplace_back(MediaSource(bitmap->GetFileName()), id);
+    } else
+        m_Out << "var " << name << " = D.v([" << Declared(f.path) << "]);" << kOwnEol;
     if (f.sample.alpha < 1)
         m_Out << name << ".alpha = " << Real(f.sample.alpha) << ";" << kOwnEol;
     // A picture's page motion script drives the object from its declaration.
-    if (std::string script; bitmap && FirstHtml5MotionScript(d, script, name))
+    if (motion)
         m_Out << script << kOwnEol;
 
     ShownFrames frames;
