@@ -377,11 +377,13 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         Hold(own, "bitmap-own", 0, 0, 0, 25);
         own["steps"].back()["canvas"] = "canvas";
         m_Doc.m_Html5Export = 0;
-        // There the upright picture is the picture object at its corner,
-        // the shapes it fills otherwise their outlines.
+        // There the upright pictures are picture objects at their corners,
+        // the shapes they fill otherwise their outlines.
         ASSERT_TRUE(platform::ReadWholeFile(Output("bitmap-own") / "page.js", page));
         EXPECT_NE(page.find("var v2 = new D(D.BITMAP, 'quads.png',{x:491,y:67});"), std::string::npos) << page;
-        EXPECT_EQ(page.find("new D(D.BITMAP", page.find("new D(D.BITMAP") + 1), std::string::npos) << page;
+        EXPECT_NE(page.find("var v3 = new D(D.BITMAP, 'quads.png',{x:491,y:147});"), std::string::npos) << page;
+        const std::size_t second = page.find("new D(D.BITMAP", page.find("new D(D.BITMAP") + 1);
+        EXPECT_EQ(page.find("new D(D.BITMAP", second + 1), std::string::npos) << page;
 
         // The same pictures with a page motion script that leaves them
         // where they stand: each where the stage has it.
@@ -3051,7 +3053,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                         platform::ReadWholeFile(Output(name) / "page.html", text));
             if (own) {
-                EXPECT_NE(text.find(" = new D(D.VECTOR, [$s,"), std::string::npos) << text;
+                // Shapes are declared by their outlines, symbols by the vector
+                // constructor.
+                EXPECT_TRUE(text.find(" = D.v([$s,") != std::string::npos ||
+                            text.find(" = new D(D.VECTOR, [$s,") != std::string::npos)
+                    << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
