@@ -569,8 +569,22 @@ if check(window is not None, "pellwick view.zev shows its window"):
     before = bar[:texts.index("Options")] if "Options" in texts else []
     options = ["F10"] + ["Right"] * sum(1 + bool(m.get("items") and m["items"][0].get("items")) for m in before)
     # From the bottom: Show All Masking, Snap to Grid, Grid.
+    at = stage_position(screenshot(window, "before-grid"), view_render)
     menu_keys(*options, "Up", "Up", "Up", "Right", "Down", "Down", "Down", "Return")
     check(not stage_matches(screenshot(window, "grid"), view_render), "Options > Grid > 12 Pixel Grid draws a grid")
+    if check(at is not None, "the stage shows the render before the grid"):
+        # The grid lies behind the shapes: it shows on the white stage only.
+        ew, eh, ep = read_ppm(view_render)
+        shown = crop(screenshot(window, "grid-behind"), at[0], at[1], ew, eh)
+        changed = [i for i in range(0, len(ep), 3) if shown[i:i + 3] != ep[i:i + 3]]
+
+        def inside(i):
+            """A shape's pixel whose neighbours have its colour (its smoothed edge lets the stage through)."""
+            return ep[i:i + 3] != b"\xff\xff\xff" and all(
+                0 <= j < len(ep) and ep[j:j + 3] == ep[i:i + 3] for j in (i - 3, i + 3, i - 3 * ew, i + 3 * ew))
+        on_shapes = sum(1 for i in changed if inside(i))
+        check(changed and on_shapes == 0,
+              f"the grid is drawn on the stage around the shapes, not over them ({len(changed)}, {on_shapes})")
     menu_keys(*options, "Up", "Up", "Up", "Right", "Return")
     check(stage_shows(window, view_render, "no-grid"), "Options > Grid > No Grid takes it away")
     # Wire Frame Rendering is the entry above Grid's separator.
