@@ -324,6 +324,7 @@ def two_instances_question():
     check(holders == ["0", "0"] and drawing and drawing[1] == "0",
           f"the two instances share one drawing and Yes unfills it ({holders}, {drawing and drawing[1]})")
 
+
 SPIN_TITLE = "Rotate and Spin Effects"
 ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
 before = render(document, 8, "unturned")

@@ -16,7 +16,11 @@ stays there. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
 click on a row far down makes that key frame current and the list stays
-where it was, the clicked row shown with the marker.
+where it was, the clicked row shown with the marker. In a document with
+frame groups, G (holding A2 and group H, which holds A3) is a closed row
+under the root; opened by their boxes, H sits under G and A3 under H; a
+plain click on G leaves it the only chosen row and, like a click on the
+root, moves no frame; a click on A3 makes it current.
 
 Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
