@@ -547,8 +547,8 @@ check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
 # 6. What the stage shows, from the Options menu (F10, then Rights): a grid
 # (behind the shapes, over them with "Draw grid on top") and outline drawing
 # change the stage until they are switched off again; Ctrl+Enter plays the
-# movie in a loop and a second Ctrl+Enter stops it, so editing works again. Last, Transparent Fill (Objects > Fill and Border)
-# unfills the selection.
+# movie in a loop and a second Ctrl+Enter stops it, so editing works again.
+# Last, Transparent Fill (Objects > Fill and Border) unfills the selection.
 view = os.path.join(WORK, "view.zev")
 # The triangle is a mask over the circle here: drawn as a shape until the
 # masks are shown, so the renders are the three shapes'.
