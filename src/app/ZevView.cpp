@@ -346,6 +346,7 @@ void CZevView::DrawFrame()
     s.slideShow = editing.m_SkillLevel == kStyleSlideShow ? 1 : 0;
     s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
     s.gridSpacing = static_cast<int>(editing.m_GridSize);
+    s.gridOnTop = m_Frame.GetApp().Settings().bGridOnTop ? 1 : 0;
     s.playing = m_Frame.IsPlayerRunning() ? 1 : 0;
     s.onionSkin = doc->m_OnionSkin;
     s.onionBefore = doc->m_OnionBefore;

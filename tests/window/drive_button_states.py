@@ -368,8 +368,17 @@ if overview:
         settle()
         check(wait_for(symbol_bar, timeout=20) is not None and pressed(name),
               f"overview: a click on {name} State opens the button's states at {name}")
-        if name != "Up":
+        if name == "Over":
             leave(f"overview {name}", stage=False)
+        elif name == "Down":
+            # The main movie's row is another timeline's: a click on it takes
+            # editing back there before anything else.
+            back = state_row("Main movie")
+            if back:
+                click_node(back)
+                settle()
+                check(wait_for(lambda tree: symbol_bar(tree) is None, timeout=20) is not None,
+                      "overview: a click on the Main movie row leaves the button's states")
     # Its close box; the stage behind it shows the Up state.
     x, y, w, _ = tree_window("Movie Overview", timeout=5)["rect"]
     xdotool("mousemove", str(x + w - 12), str(y + 10), "click", "1")

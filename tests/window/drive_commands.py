@@ -545,10 +545,10 @@ code, err = program.end()
 check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
 
 # 6. What the stage shows, from the Options menu (F10, then Rights): a grid
-# and outline drawing change the stage until they are switched off again;
-# Ctrl+Enter plays the movie in a loop and a second Ctrl+Enter stops it, so
-# editing works again. Last, Transparent Fill (Objects > Fill and Border)
-# unfills the selection.
+# (behind the shapes, over them with "Draw grid on top") and outline drawing
+# change the stage until they are switched off again; Ctrl+Enter plays the
+# movie in a loop and a second Ctrl+Enter stops it, so editing works again.
+# Last, Transparent Fill (Objects > Fill and Border) unfills the selection.
 view = os.path.join(WORK, "view.zev")
 # The triangle is a mask over the circle here: drawn as a shape until the
 # masks are shown, so the renders are the three shapes'.
@@ -569,8 +569,38 @@ if check(window is not None, "pellwick view.zev shows its window"):
     before = bar[:texts.index("Options")] if "Options" in texts else []
     options = ["F10"] + ["Right"] * sum(1 + bool(m.get("items") and m["items"][0].get("items")) for m in before)
     # From the bottom: Show All Masking, Snap to Grid, Grid.
+    at = stage_position(screenshot(window, "before-grid"), view_render)
     menu_keys(*options, "Up", "Up", "Up", "Right", "Down", "Down", "Down", "Return")
     check(not stage_matches(screenshot(window, "grid"), view_render), "Options > Grid > 12 Pixel Grid draws a grid")
+    if check(at is not None, "the stage shows the render before the grid"):
+        # The grid lies behind the shapes: it shows on the white stage only.
+        ew, eh, ep = read_ppm(view_render)
+        shown = crop(screenshot(window, "grid-behind"), at[0], at[1], ew, eh)
+        changed = [i for i in range(0, len(ep), 3) if shown[i:i + 3] != ep[i:i + 3]]
+
+        def inside(i):
+            """A shape's pixel whose neighbours have its colour (its smoothed edge lets the stage through)."""
+            return ep[i:i + 3] != b"\xff\xff\xff" and all(
+                0 <= j < len(ep) and ep[j:j + 3] == ep[i:i + 3] for j in (i - 3, i + 3, i - 3 * ew, i + 3 * ew))
+        on_shapes = sum(1 for i in changed if inside(i))
+        check(changed and on_shapes == 0,
+              f"the grid is drawn on the stage around the shapes, not over them ({len(changed)}, {on_shapes})")
+        # "Draw grid on top" (Preferences, View) puts it over the shapes.
+        if menu_command("File", "Preferences...") and tree_window("Preferences", 15, "File > Preferences... opens"):
+            row = next((r for r in (find_node(tree_window("Preferences"), id=30310) or {}).get("rows", [])
+                        if r["label"] == "View"), None)
+            if check(row is not None, "Preferences lists its View page"):
+                click_node(row)
+                on_top = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == "Preferences"),
+                                                           None) or {}, id=1294), 10, "the View page shows its box")
+                if on_top:
+                    click_node(on_top)
+                    settle()
+            click_node(find_node(tree_window("Preferences"), id=1))
+            window_gone("Preferences")
+            shown = crop(screenshot(window, "grid-on-top"), at[0], at[1], ew, eh)
+            over = sum(1 for i in range(0, len(ep), 3) if shown[i:i + 3] != ep[i:i + 3] and inside(i))
+            check(over > 0, f"Draw grid on top draws it over the shapes ({over})")
     menu_keys(*options, "Up", "Up", "Up", "Right", "Return")
     check(stage_shows(window, view_render, "no-grid"), "Options > Grid > No Grid takes it away")
     # Wire Frame Rendering is the entry above Grid's separator.

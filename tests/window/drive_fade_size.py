@@ -23,7 +23,9 @@ rotation of 45 degrees per key frame, which `pellwick render` draws turned
 in the eighth frame. Made a symbol by its Is a symbol row, the square keeps
 the rotation and, unturned at the first frame, stands where it stood; Points
 > Delete on its corner asks whether every instance changes: No keeps the
-corner, Yes after the tool is chosen again takes it.
+corner, Yes after the tool is chosen again takes it. Copied and pasted,
+the symbol has two instances: both selected, Transparent Fill asks once and
+Yes unfills the drawing they share.
 
 Usage: drive_fade_size.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -291,6 +293,38 @@ def symbol_corner_question():
         check(kept == [points], f"{answer.upper()}: the drawing keeps {points} points ({kept})")
 
 
+def two_instances_question():
+    """The symbol copied and pasted is a second instance of one drawing:
+    both selected, Transparent Fill asks once whether every instance is to
+    change, and Yes unfills the drawing they share."""
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    for key in ("Escape", "ctrl+a", "ctrl+c", "ctrl+v", "ctrl+a"):
+        chord(window, key)
+        settle()
+    # The paste lands 3 pixels right and down: the selection spans both.
+    both = re.search(r"W=43\.0,\s+H=33\.0", status_text() or "")
+    check(both is not None, f"Ctrl+A selects the symbol and its pasted copy ({status_text()})")
+    menu_by_clicks("Objects", "Fill and Border", "Transparent Fill")
+
+    def question(t):
+        return next((w for w in t["windows"] if w["visible"] and any(
+            n.get("text", "").startswith("This will change all instances of this symbol.") for n in find_nodes(w))), None)
+    asked = 0
+    while asked < 3 and (wait_for(question, 10) if asked == 0 else settled_find(question)):
+        asked += 1
+        settle()
+        xdotool("key", "y")
+        window_gone("Pellwick")
+    check(asked == 1, f"Transparent Fill over two instances asks once ({asked})")
+    save_by_keys(document)
+    text = open(document, encoding="latin-1").read().replace("\r", "")
+    holders = re.findall(r"\n\$ntp\$\n(?:.*\n)*?\$gh\$\n(-?\d+)\n", text)
+    drawing = re.search(r"\n\$ntgp\$\n(?:.*\n)*?\$fc\$\n(\d+)\n", text)
+    check(holders == ["0", "0"] and drawing and drawing[1] == "0",
+          f"the two instances share one drawing and Yes unfills it ({holders}, {drawing and drawing[1]})")
+
+
 SPIN_TITLE = "Rotate and Spin Effects"
 ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
 before = render(document, 8, "unturned")
@@ -328,5 +362,6 @@ if tree_window(SPIN_TITLE, 20, "Effects > Spin/Rotate... opens the dialog"):
     check(read_ppm(turned) != read_ppm(before), "the eighth frame draws the square turned")
     made_symbol(render(document, 1, "rotating-shape"))
     symbol_corner_question()
+    two_instances_question()
 close_without_saving(program, window)
 finish()

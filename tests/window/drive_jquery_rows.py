@@ -7,9 +7,9 @@ each choice of the kind. The Icon row's drop-down picks arrow-r (its help
 from the definition file shows below the rows), Ctrl+Z puts
 none back, the pick again and a Theme by keys; Ctrl+S saves. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
-number after the buttons already there); deleted, the next button is jbtn2. The page the program exports from
-the saved file carries both attributes on the button. The score's Motion
-Script... on a widget is refused.
+number after the buttons already there); deleted, the next button is jbtn2. The score's Motion
+Script... on a widget is refused. Two containers placed so are contain1 and contain2. The page the program
+exports from the saved file carries both attributes on the button.
 
 Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -161,6 +161,14 @@ check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 ag
 if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
     check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")
           is not None, "Motion Script... on a jQuery widget is refused")
+# Containers count the same way: the first is contain1, the next contain2.
+for number, at in ((1, (40, 120)), (2, (80, 120))):
+    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):
+        break
+    drag_on_stage(at, (20, 20))
+    shown = wait_for(lambda t: f"Object: contain{number} " in status(t), 10)
+    check(shown is not None, f"the new container is contain{number} ({status(read_tree()).strip()[:40]!r})")
+    close_by_caption(f"JQuery Container contain{number}")
 close_without_saving(program, window)
 
 page = os.path.join(WORK, "page", "index.html")

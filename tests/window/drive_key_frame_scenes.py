@@ -16,7 +16,11 @@ stays there. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
 click on a row far down makes that key frame current and the list stays
-where it was, the clicked row shown with the marker.
+where it was, the clicked row shown with the marker. In a document with
+frame groups, G (holding A2 and group H, which holds A3) is a closed row
+under the root; opened by their boxes, H sits under G and A3 under H; a
+plain click on G leaves it the only chosen row and, like a click on the
+root, moves no frame; a click on A3 makes it current.
 
 Usage: drive_key_frame_scenes.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -223,5 +227,68 @@ if len(labels) == 40:
         check(marked_once("marker-far", target["label"]) and shown_rows()[0]["label"] == rows[0]["label"],
               f"a click on {target['label']} marks it and the list stays where it was "
               f"({[r['label'] for r in shown_rows()]}, marked {marked_rows('marker-far-shown')})")
+close_without_saving(program, window)
+
+def write_grouped_document(path):
+    """One scene: A1, frame group G holding A2 and group H, H holding A3, then A4."""
+    write_scenes_document(path, [("A", 6)])
+    text = open(path).read()
+    frames = ["A1", ("G", -1), ("A2", 1), ("H", 1), ("A3", 3), ("A4", -1)]
+    records = "".join(
+        f"$gf$\n$n$\n{f[0]}\n$g$\n{f[1]}\n" if f[0] in "GH" else
+        f"$kf$\n$n$\n{f[0] if isinstance(f, tuple) else f}\n$g$\n{f[1] if isinstance(f, tuple) else -1}\n"
+        "$t$\n-1\n$tu$\n0\n$sl$\n0\n$ss$\n0\n$nsh$\n0\n" for f in frames)
+    head = text[:text.index("$kf$\n")]
+    open(path, "w").write(head + records + "$end$\n")
+    return path
+
+
+def palette_rows():
+    """(label, depth, selected) of the palette's rows shown, the root's too."""
+    tree = find_node(palette(), id=LIST)
+    return [(r["label"], int(r["value"]), r["selected"]) for r in (tree or {}).get("rows", [])]
+
+
+def click_row(label, on_box=False):
+    """A click on a row's label, or on its open/close box."""
+    tree = find_node(palette(), id=LIST)
+    row = next(r for r in tree["rows"] if r["label"] == label)
+    x, y, w, h = row["rect"]
+    left = x + int(row["value"]) * 16
+    xdotool("mousemove", str(left + 8 if on_box else left + 30), str(y + h // 2), "click", "1")
+    settle()
+
+
+# Frame groups: their key frames hang under the group's row, a group within
+# a group one level further in; a plain click on a group or on the root
+# moves no frame, a click on a key frame deep inside makes it current.
+program, window = open_document(write_grouped_document(os.path.join(WORK, "groups.zev")))
+# Left open by the last document, the palette comes back with this one.
+if wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 5) is None:
+    toggle_palette(window)
+rows = palette_rows()
+check([(l, d) for l, d, _ in rows] == [("Key frames", 0), ("A1", 1), ("G", 1), ("A4", 1)],
+      f"under the root: A1, the closed group G, A4 ({rows})")
+if any(l == "G" for l, _, _ in rows):
+    click_row("G", on_box=True)
+    if any(l == "H" for l, _, _ in palette_rows()):
+        click_row("H", on_box=True)
+    rows = palette_rows()
+    check([(l, d) for l, d, _ in rows] == [("Key frames", 0), ("A1", 1), ("G", 1), ("A2", 2), ("H", 2), ("A3", 3),
+                                          ("A4", 1)], f"G opened holds A2 and H, H opened holds A3 ({rows})")
+    before = re.search(r"Key frame \d+", status_text() or "")
+    click_row("G")
+    chosen = [l for l, _, s in palette_rows() if s]
+    now = re.search(r"Key frame \d+", status_text() or "")
+    check(chosen == ["G"] and before and now and now[0] == before[0],
+          f"a plain click on G leaves it the only chosen row, the stage where it was ({chosen}, {now and now[0]})")
+    click_row("Key frames")
+    now = re.search(r"Key frame \d+", status_text() or "")
+    check(now and before and now[0] == before[0], f"a click on the root moves no frame ({now and now[0]})")
+    if any(l == "A3" for l, _, _ in palette_rows()):
+        click_row("A3")
+        chosen = [l for l, _, s in palette_rows() if s]
+        check(chosen == ["A3"] and marked_once("marker-a3", "A3"),
+              f"a click on A3 inside H makes it the chosen, current key frame ({chosen}, {marked_rows('marker-a3')})")
 close_without_saving(program, window)
 finish()

@@ -12,6 +12,7 @@ and letter-spacing boxes, which the HTML5 style does not offer: another
 face and size 40 show on the stage as `pellwick render` draws them, the
 spacing stays as it was;
 a second round of changes ended with Cancel leaves stage and file alone.
+Everything copied and pasted, the text's copy is named T2.
 Then starts the program again on a copy of the first document: the next
 text, typed without touching the size, is drawn at size 60 too, the size
 the first one remembered; with a space typed in it, the saved movie plays
@@ -262,6 +263,14 @@ with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="ut
     stored = f.read()
 check('"nPrevFontSize"=dword:0000003c' in stored, "the settings remember size 60")
 edit_placed_text(window, document, before, after)
+# Copied and pasted, the text takes the next "T" name after the one text
+# the movie uses, the square the next shape name.
+for key in ("Escape", "ctrl+a", "ctrl+c", "ctrl+v"):
+    chord(window, key)
+    settle()
+save_by_keys(document)
+names = re.findall(r"\n\$n\$\n([^\n]*)\n", open(document, encoding="latin-1").read().replace("\r", ""))
+check(names[-4:-1] == ["Hill", "S2", "T2"], f"the pasted text is named T2, the pasted square S2 ({names})")
 close_without_saving(program, window)
 
 # A new session on a copy of the first document: the size box starts on 60.
