@@ -2200,8 +2200,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", ".t({x:250,y:50}"}},
         // A square filled with a radial gradient that crosses the stage
-        // growing, then comes back: the gradient's place tweens with the
-        // points, so the shape is declared once.
+        // growing, then comes back: the gradient's place and square tween
+        // with the points, so the shape is declared once.
         {"shaded-growing",
          [&] {
              NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 150, 4, 50, 0);
@@ -2230,12 +2230,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {5, 4, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {},
+         {".tw(Tw.get(v", ".t({ta:", ",ty:"},
          30,
          true,
-         {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"},
-         1,
-         false},
+         {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"}},
         // The shaded square eased as it crosses, fading and changing its
         // colour: the stage's steps are one object whose numbers ease from
         // the first step to the last while its colour and bands step.
@@ -2809,7 +2807,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             ASSERT_TRUE(platform::ReadWholeFile(Output(name) / "page.js", text) ||
                         platform::ReadWholeFile(Output(name) / "page.html", text));
             if (own) {
-                EXPECT_NE(text.find(" = D.v([$s,"), std::string::npos) << text;
+                // A shape, or a drawn symbol's drawing, in the own runtime's form.
+                EXPECT_TRUE(text.find(" = D.v([$s,") != std::string::npos ||
+                            text.find(" = new D(D.VECTOR, [$s,") != std::string::npos)
+                    << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
                 // The steady shape's points tween together, named as one run of the path's numbers.
                 if (std::string(doc.name) == "steady") {
@@ -2843,6 +2844,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // The growing gradient square is declared once: its
+                // gradient's square is a chain of its own.
+                if (std::string(doc.name) == "shaded-growing") {
+                    EXPECT_EQ(text.find("=D.v(", text.find("=D.v(") + 1), std::string::npos) << text;
+                }
                 // A chained clip, button or picture is declared once for its
                 // whole life.
                 for (const char* declaration : {"=new MC(false, null);", "=new Btn(", "=D.i("}) {
