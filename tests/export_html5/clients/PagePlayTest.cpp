@@ -2444,8 +2444,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          },
          {".tw(Tw.get(v", ".t({x:250,y:50}"}},
         // A square filled with a radial gradient that crosses the stage
-        // growing, then comes back: the gradient's place tweens with the
-        // points, so the shape is declared once.
+        // growing, then comes back: the gradient's place and square tween
+        // with the points, so the shape is declared once.
         {"shaded-growing",
          [&] {
              NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 150, 4, 50, 0);
@@ -2474,12 +2474,10 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {5, 4, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {},
+         {".tw(Tw.get(v", ".t({ta:", ",ty:"},
          30,
          true,
-         {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"},
-         1,
-         false},
+         {"$g,[\"#FFF\",\"#40a020\",\"#802020\"],[0,0.6,1],0,"}},
         // The shaded square eased as it crosses, fading and changing its
         // colour: the stage's steps are one object whose numbers ease from
         // the first step to the last while its colour and bands step.
@@ -3091,6 +3089,11 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             } else {
                 for (const std::string& form : doc.chained)
                     EXPECT_NE(text.find(form), std::string::npos) << form << "\n" << text;
+                // The growing gradient square is declared once: its
+                // gradient's square is a chain of its own.
+                if (std::string(doc.name) == "shaded-growing") {
+                    EXPECT_EQ(text.find("=D.v(", text.find("=D.v(") + 1), std::string::npos) << text;
+                }
                 // A chained clip, button or picture is declared once for its
                 // whole life.
                 for (const char* declaration : {"=new MC(false, null);", "=new Btn(", "=D.i("}) {

@@ -267,6 +267,36 @@ struct VectorStyle {
     int gradientTransparency = 0;
 };
 
+// The gradient's square in page pixels, from its box less the page's
+// offset: scale x, skew b, skew c, scale y, place.
+void GradientTerms(const CGradient& g, const VectorStyle& s, float ox, float oy, float t[6])
+{
+    const float w = s.boxWidth, h = s.boxHeight;
+    t[0] = g.m_ScaleX * 0.5f * w;
+    t[1] = w * (g.m_RotateSkew0 * 0.5f);
+    t[2] = h * (g.m_RotateSkew1 * 0.5f);
+    t[3] = g.m_ScaleY * 0.5f * h;
+    t[4] = s.boxLeft + w * g.m_CenterX - ox;
+    t[5] = s.boxTop + h * g.m_CenterY - oy;
+}
+
+// An in-between's gradient, in its square of the step's box; null for a
+// plain fill.
+std::unique_ptr<CGradient> StepGradientStyle(CTweenShape& tween, int step, VectorStyle& s)
+{
+    std::unique_ptr<CGradient> g = StepGradient(tween, step);
+    if (g) {
+        PixelRect box;
+        tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
+        s.gradient = g.get();
+        s.boxLeft = static_cast<float>(box.left);
+        s.boxTop = static_cast<float>(box.top);
+        s.boxWidth = static_cast<float>(box.Width());
+        s.boxHeight = static_cast<float>(box.Height());
+    }
+    return g;
+}
+
 // The band of a tapered line as the stage draws a key frame's: opaque in the
 // line colour, with no line and no shadow of its own.
 VectorStyle TaperedBandStyle(const ShapeByFrame& record)
@@ -1147,16 +1177,7 @@ void TimelineWriter::WriteTimeline()
                 s.filled = o.Filled;
                 s.fill = tween->GetBodyColorAt(step);
                 s.fillTransparency = tween->GetBodyTransparencyAt(step);
-                const std::unique_ptr<CGradient> stepGradient = StepGradient(*tween, step);
-                if (const CGradient* g = stepGradient.get()) {
-                    PixelRect box;
-                    tween->GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
-                    s.gradient = g;
-                    s.boxLeft = static_cast<float>(box.left);
-                    s.boxTop = static_cast<float>(box.top);
-                    s.boxWidth = static_cast<float>(box.Width());
-                    s.boxHeight = static_cast<float>(box.Height());
-                }
+                const std::unique_ptr<CGradient> stepGradient = StepGradientStyle(*tween, step, s);
                 s.thickness = o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f;
                 s.border = tween->GetBorderColorAt(step);
                 s.borderTransparency = tween->GetBorderTransparencyAt(step);
@@ -1361,9 +1382,71 @@ bool TimelineWriter::LifeMask(const std::vector<const ShapeByFrame*>& records, c
 // stroked: each key frame draws its own.
 static bool DrawsAsChain(ShapeByFrame& r, const CShapeParent& definition)
 {
-    return dynamic_cast<ShapeWVByFrame*>(&r) && !r.GetGradient() && !DrawnAsTaperedBand(r) &&
+    return dynamic_cast<ShapeWVByFrame*>(&r) && !DrawnAsTaperedBand(r) &&
            (r.GetScaledOutlineThickness() <= 0.0f || r.GetOutlineTransparency() == r.GetBodyTransparency()) &&
            (r.IsClosed() || definition.GetVertexParentCount() == r.GetVertexCount());
+}
+
+// Whether two gradients differ only in their square: the same bands, the
+// same kind.
+static bool SameBands(const CGradient& a, const CGradient& b)
+{
+    if (a.m_Linear != b.m_Linear || a.GetBandCount() != b.GetBandCount())
+        return false;
+    for (int i = 0; i < a.GetBandCount(); ++i) {
+        const CGradientBand &x = *a.GetBand(i), &y = *b.GetBand(i);
+        if (x.m_Color != y.m_Color || x.m_Position != y.m_Position || x.m_Transparency != y.m_Transparency)
+            return false;
+    }
+    return true;
+}
+
+// A gradient's square stands in the shape's box.
+static void GradientBox(const ShapeByFrame& r, VectorStyle& s)
+{
+    if (!r.GetGradient())
+        return;
+    CRect box;
+    r.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    s.gradient = r.GetGradient();
+    s.boxLeft = static_cast<float>(box.left), s.boxTop = static_cast<float>(box.top);
+    s.boxWidth = static_cast<float>(box.right - box.left), s.boxHeight = static_cast<float>(box.bottom - box.top);
+}
+
+// A key frame's gradient square in `terms`; false when its gradient is not
+// the one of the key frame before, but for its square.
+static bool KeyGradient(const ShapeByFrame& r, const ShapeByFrame* earlier, float ox, float oy, float terms[6])
+{
+    const CGradient* g = r.GetGradient();
+    const CGradient* before = earlier ? earlier->GetGradient() : nullptr;
+    if (earlier && (!g != !before || (g && !SameBands(*g, *before))))
+        return false;
+    VectorStyle boxed;
+    GradientBox(r, boxed);
+    if (g)
+        GradientTerms(*g, boxed, ox, oy, terms);
+    return true;
+}
+
+// A gradient whose square keeps its size and turn from key frame to key
+// frame: the shape only moves, a place chain.
+template <class Key>
+static bool SquareKept(const std::vector<Key>& keys)
+{
+    const Key* first = nullptr;
+    for (const Key& key : keys)
+        if (key.record && key.record->GetGradient()) {
+            first = first ? first : &key;
+            if (!std::equal(key.terms, key.terms + 4, first->terms))
+                return false;
+        }
+    return first != nullptr;
+}
+
+static std::string GradientStep(const float t[6])
+{
+    return "ta:" + ShortNumber(t[0]) + ",tb:" + ShortNumber(t[1]) + ",tc:" + ShortNumber(t[2]) +
+           ",td:" + ShortNumber(t[3]) + ",tx:" + ShortNumber(t[4]) + ",ty:" + ShortNumber(t[5]);
 }
 
 void TimelineWriter::PrepareChains()
@@ -1375,11 +1458,15 @@ void TimelineWriter::PrepareChains()
         PathItems path;
         unsigned colour = 0;
         float alpha = 1, width = 0;
+        // A gradient fill's square.
+        float terms[6] = {};
     };
     struct Step {
         SwfOutline outline;
         VectorStyle style;
         PathItems path;
+        std::unique_ptr<CGradient> gradient;
+        float terms[6] = {};
     };
     struct Chain {
         std::vector<Key> keys;
@@ -1416,6 +1503,10 @@ void TimelineWriter::PrepareChains()
                 for (std::size_t j = 0; j < n && !earlier; ++j)
                     if (it->second.keys[j].record)
                         earlier = &it->second.keys[j];
+                if (!KeyGradient(*r, earlier ? earlier->record : nullptr, m_OffsetX, m_OffsetY, key.terms)) {
+                    it = chains.erase(it);
+                    continue;
+                }
                 if (earlier && (earlier->outline.Filled != key.outline.Filled ||
                                 earlier->outline.Lined != key.outline.Lined ||
                                 earlier->outline.Closed != key.outline.Closed ||
@@ -1431,12 +1522,13 @@ void TimelineWriter::PrepareChains()
             ++it;
         }
     }
-    // The shape is drawn through one mask object for its whole life.
+    // The shape is drawn through one mask object for its whole life; a
+    // gradient that only moves is left to the place chains.
     for (auto it = chains.begin(); it != chains.end();) {
         std::vector<const ShapeByFrame*> records;
         for (const Key& key : it->second.keys)
             records.push_back(key.record);
-        it = LifeMask(records, it->second.mask) ? std::next(it) : chains.erase(it);
+        it = LifeMask(records, it->second.mask) && !SquareKept(it->second.keys) ? std::next(it) : chains.erase(it);
     }
     // The stage's in-betweens of each span, when the shape has a tween there.
     for (std::size_t n = 0; n + 1 < K && !chains.empty(); ++n) {
@@ -1463,6 +1555,8 @@ void TimelineWriter::PrepareChains()
                 s.style.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.style.closed = s.outline.Closed;
                 s.style.shadow = d;
+                if ((s.gradient = StepGradientStyle(*tween, step, s.style)))
+                    GradientTerms(*s.gradient, s.style, m_OffsetX, m_OffsetY, s.terms);
                 steps.push_back(std::move(s));
             }
         }
@@ -1485,6 +1579,7 @@ void TimelineWriter::PrepareChains()
         style.border = f.record->GetOutlineColor();
         style.closed = f.outline.Closed;
         style.shadow = d;
+        GradientBox(*f.record, style);
         if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
             continue;
         const std::string maskName = MaskName(chain.mask);
@@ -1497,8 +1592,9 @@ void TimelineWriter::PrepareChains()
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i].last = f.path.values[i];
         // The border's width chains as the alpha does.
-        std::string colourChain, alphaChain, widthChain;
-        int colourEnd = 0, alphaEnd = 0, widthEnd = 0;
+        std::string colourChain, alphaChain, widthChain, gradientChain;
+        int colourEnd = 0, alphaEnd = 0, widthEnd = 0, gradientEnd = 0;
+        const float* lastTerms = f.terms;
         unsigned lastColour = f.colour;
         float lastAlpha = f.alpha, lastWidth = f.width;
         if (f.alpha < 1)
@@ -1565,7 +1661,12 @@ void TimelineWriter::PrepareChains()
                         const float a = from.path.values[i], b = key.path.values[i];
                         linear = std::fabs(a + (b - a) * q - p.values[i]) <= 0.75f;
                     }
-                    for (int shift = 0; shift < 24 && linear && style.filled; shift += 8) {
+                    // The stage puts an in-between's square on whole pixels.
+                    for (int i = 0; i < 6 && linear && style.gradient; ++i) {
+                        const float a = from.terms[i], b = key.terms[i];
+                        linear = steps[s].gradient && std::fabs(a + (b - a) * q - steps[s].terms[i]) <= 1.0f;
+                    }
+                    for (int shift = 0; shift < 24 && linear && style.filled && !style.gradient; shift += 8) {
                         const float a = channel(from.colour, shift), b = channel(key.colour, shift);
                         linear = std::fabs(a + (b - a) * q - channel(steps[s].style.fill, shift)) <= 3.0f;
                     }
@@ -1604,7 +1705,12 @@ void TimelineWriter::PrepareChains()
             }
             for (std::size_t i = 0; i < values.size(); ++i)
                 values[i].Take(key.path.values[i], previous, F, dFrames, ease, m_C.precision);
-            if (style.filled && (key.colour != lastColour || !colourChain.empty())) {
+            if (style.gradient && (!std::equal(key.terms, key.terms + 6, lastTerms) || !gradientChain.empty())) {
+                ChainStep(gradientChain, gradientEnd, m_Timeline, name, previous, F, GradientStep(key.terms), dFrames,
+                          ease);
+                lastTerms = key.terms;
+            }
+            if (style.filled && !style.gradient && (key.colour != lastColour || !colourChain.empty())) {
                 ChainStep(colourChain, colourEnd, m_Timeline, name, previous, F,
                           "r:" + std::to_string(key.colour & 0xFF) + ",g:" + std::to_string((key.colour >> 8) & 0xFF) +
                               ",b:" + std::to_string(key.colour >> 16),
@@ -1626,7 +1732,7 @@ void TimelineWriter::PrepareChains()
         }
         if (!layoutKept)
             continue;  // not one object after all: the key frames declare the shape
-        for (const std::string* c : {&colourChain, &alphaChain, &widthChain})
+        for (const std::string* c : {&colourChain, &alphaChain, &widthChain, &gradientChain})
             if (!c->empty())
                 out << *c << ");\r\n";
         NumberChains chains;  // the layout kept: the first key frame's numbers
@@ -2338,11 +2444,10 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
         for (int i = 0; i < g.GetBandCount(); ++i)
             out << (i ? "," : "") << ShortNumber(std::clamp(g.GetBand(i)->m_Position, 0.0f, 1.0f));
         out << "]," << (g.m_Linear ? 1 : 0);
-        const float w = s.boxWidth, h = s.boxHeight;
-        out << ",{ta:" << PlainFloat(g.m_ScaleX * 0.5f * w) << ",tb:" << PlainFloat(w * (g.m_RotateSkew0 * 0.5f))
-              << ",tc:" << PlainFloat(h * (g.m_RotateSkew1 * 0.5f)) << ",td:" << PlainFloat(g.m_ScaleY * 0.5f * h)
-              << ",tx:" << PlainFloat(s.boxLeft + w * g.m_CenterX - ox)
-              << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
+        float t[6];
+        GradientTerms(g, s, ox, oy, t);
+        out << ",{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
+            << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4]) << ",ty:" << PlainFloat(t[5]) << "}";
     }
     out << ");\r\n";
     if (s.shadow)
