@@ -157,10 +157,6 @@ xdotool("key", "Delete")
 wait_for(lambda t: "Object: jbtn2 " not in status(t), 10)
 said = place_button("Back")
 check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 again ({said.strip()[:40]!r})")
-# The score's Motion Script... on the widget (the top row) says it is not for widgets.
-if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
-    check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")
-          is not None, "Motion Script... on a jQuery widget is refused")
 # Containers count the same way: the first is contain1, the next contain2.
 for number, at in ((1, (40, 120)), (2, (80, 120))):
     if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):
@@ -169,6 +165,10 @@ for number, at in ((1, (40, 120)), (2, (80, 120))):
     shown = wait_for(lambda t: f"Object: contain{number} " in status(t), 10)
     check(shown is not None, f"the new container is contain{number} ({status(read_tree()).strip()[:40]!r})")
     close_by_caption(f"JQuery Container contain{number}")
+# The score's Motion Script... on the widget (the top row) says it is not for widgets.
+if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
+    check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")
+          is not None, "Motion Script... on a jQuery widget is refused")
 close_without_saving(program, window)
 
 page = os.path.join(WORK, "page", "index.html")
