@@ -132,7 +132,8 @@ void Arrow(CDC& dc, const RECT& r, bool up, COLORREF color, bool across = false)
     }
 }
 
-void PaintBar(CDC& dc, HWND hwnd, const ScrollBarInfo& info, bool across) {
+void PaintBar(CDC& dc, HWND hwnd, const ScrollBarInfo& info) {
+    const bool across = info.across;
     if (!info.shown)
         return;
     const RECT bar = info.bar;
@@ -147,12 +148,12 @@ void PaintBar(CDC& dc, HWND hwnd, const ScrollBarInfo& info, bool across) {
     dc.DrawFrameControl(&down, DFC_BUTTON, DFCS_BUTTONPUSH);
     Arrow(dc, up, true, ink, across);
     Arrow(dc, down, false, ink, across);
-    RECT thumb = across ? GetHorizontalThumbRect(info) : GetScrollThumbRect(info);
+    RECT thumb = GetScrollThumbRect(info);
     if (!thumb.IsEmpty())
         dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
 }
 
-void PaintScrollBar(CDC& dc, HWND hwnd) { PaintBar(dc, hwnd, GetVerticalScrollBar(hwnd), false); }
+void PaintScrollBar(CDC& dc, HWND hwnd) { PaintBar(dc, hwnd, GetVerticalScrollBar(hwnd)); }
 
 void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
     const std::uint32_t style = GetStyle(hwnd);
@@ -203,7 +204,7 @@ void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
     }
     PaintScrollBar(dc, hwnd);
     const ScrollBarInfo across = GetEditHorizontalBar(hwnd);
-    PaintBar(dc, hwnd, across, true);
+    PaintBar(dc, hwnd, across);
     // The corner where both bars meet.
     if (across.shown && (style & WS_VSCROLL))
         dc.FillRect(RECT{across.bar.right, across.bar.top, client.right, client.bottom}, GetSysColor(COLOR_3DFACE));

@@ -161,7 +161,7 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         if (across.shown) {
             json bar{{"rect", Rect(ToScreen(hwnd, across.bar))}, {"pos", across.pos}, {"range", across.count},
                      {"page", across.page}};
-            if (const RECT thumb = GetHorizontalThumbRect(across); !thumb.IsEmpty())
+            if (const RECT thumb = GetScrollThumbRect(across); !thumb.IsEmpty())
                 bar["thumb"] = Rect(ToScreen(hwnd, thumb));
             w["hbar"] = std::move(bar);
         }

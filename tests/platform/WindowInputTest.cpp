@@ -404,7 +404,7 @@ TEST_F(WindowInput, AnEditWithBothBarsScrollsSidewaysByItsOwnBar) {
     EXPECT_LE(GetEditFormatRect(edit).bottom, bar.bar.top) << "the text stays above the bar";
     EXPECT_LE(GetVerticalScrollBar(edit).bar.bottom, bar.bar.top) << "the vertical bar stops above it";
     EXPECT_EQ(bar.pos, GetEditView(edit).scrollX);
-    const RECT thumb = GetHorizontalThumbRect(bar);
+    const RECT thumb = GetScrollThumbRect(bar);
     ASSERT_FALSE(thumb.IsEmpty());
     EXPECT_EQ(thumb.right, bar.bar.right - bar.bar.Height()) << "the caret at the end puts the thumb at the end";
     const int y = (thumb.top + thumb.bottom) / 2;

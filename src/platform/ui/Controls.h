@@ -47,15 +47,19 @@ inline constexpr unsigned kCaretBlinkMs = 530;
 // --- scroll bars of the list, tree and multi-line edit controls
 struct ScrollBarInfo {
     bool shown = false;
+    bool across = false;  // a horizontal bar: pos, count and page run left to right
     RECT bar;       // client coordinates
     int pos = 0;    // first row shown
     int count = 0;  // rows in all
     int page = 1;   // rows that fit
 };
 ScrollBarInfo GetVerticalScrollBar(HWND control);
-// The thumb inside the bar; empty when everything fits.
+// The thumb inside the bar, on either axis; empty when everything fits.
 RECT GetScrollThumbRect(const ScrollBarInfo& info);
-// SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBTRACK (the thumb), or -1.
+// SB_LINEUP (the up or left arrow), SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN,
+// SB_THUMBTRACK (the thumb), or -1.
+int ScrollBarPartAt(const ScrollBarInfo& info, POINT client);
+// The same for the control's vertical bar.
 int ScrollBarHit(HWND control, POINT client);
 
 // --- list contents

@@ -347,7 +347,7 @@ void ScrollAcrossBy(HWND hwnd, unsigned request) {
 // The dragged horizontal thumb's left edge at the pointer's x, as pixels scrolled.
 void DragThumbTo(HWND hwnd, int x) {
     const ScrollBarInfo bar = GetEditHorizontalBar(hwnd);
-    const RECT thumb = GetHorizontalThumbRect(bar);
+    const RECT thumb = GetScrollThumbRect(bar);
     const int arrow = bar.bar.Height();
     const int travel = bar.bar.Width() - 2 * arrow - thumb.Width();
     if (thumb.IsEmpty() || travel <= 0)
@@ -359,9 +359,9 @@ void DragThumbTo(HWND hwnd, int x) {
 // A press on the horizontal bar: a step, a page, or the start of a thumb drag.
 void PressHorizontalBar(HWND hwnd, POINT p) {
     const ScrollBarInfo bar = GetEditHorizontalBar(hwnd);
-    const int hit = HorizontalBarHit(bar, p);
+    const int hit = ScrollBarPartAt(bar, p);
     if (hit == static_cast<int>(SB_THUMBTRACK)) {
-        Data(hwnd).thumbGrab = 1 + p.x - GetHorizontalThumbRect(bar).left;
+        Data(hwnd).thumbGrab = 1 + p.x - GetScrollThumbRect(bar).left;
         SetCapture(hwnd);
     } else if (hit >= 0) {
         ScrollAcrossBy(hwnd, static_cast<unsigned>(hit));
@@ -379,6 +379,7 @@ ScrollBarInfo GetEditHorizontalBar(HWND edit) {
     const int right = client.right - ((GetStyle(edit) & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
     info.bar = RECT{0, std::max(0, client.bottom - GetSystemMetrics(SM_CYHSCROLL)), std::max(0, right), client.bottom};
     info.shown = true;
+    info.across = true;
     info.pos = Data(edit).scrollX;
     info.page = std::max(1, GetEditFormatRect(edit).Width());
     int longest = 0;
@@ -388,34 +389,6 @@ ScrollBarInfo GetEditHorizontalBar(HWND edit) {
     // One pixel more for the caret after the longest line's end.
     info.count = std::max(longest + 1, info.pos + info.page);
     return info;
-}
-
-RECT GetHorizontalThumbRect(const ScrollBarInfo& info) {
-    const int arrow = info.bar.Height();
-    const int track = info.bar.Width() - 2 * arrow;
-    if (!info.shown || info.count <= info.page || track <= 8)
-        return RECT{};
-    const int length = std::max(8, MulDiv(track, info.page, info.count));
-    const int left = info.bar.left + arrow + MulDiv(track - length, info.pos, info.count - info.page);
-    return RECT{left, info.bar.top, left + length, info.bar.bottom};
-}
-
-int HorizontalBarHit(const ScrollBarInfo& info, POINT p) {
-    if (!info.shown || !info.bar.Contains(p))
-        return -1;
-    const int arrow = info.bar.Height();
-    if (p.x < info.bar.left + arrow)
-        return SB_LINEUP;
-    if (p.x >= info.bar.right - arrow)
-        return SB_LINEDOWN;
-    const RECT thumb = GetHorizontalThumbRect(info);
-    if (thumb.IsEmpty())
-        return -1;
-    if (p.x < thumb.left)
-        return SB_PAGEUP;
-    if (p.x >= thumb.right)
-        return SB_PAGEDOWN;
-    return SB_THUMBTRACK;
 }
 
 RECT GetEditFormatRect(HWND edit) {

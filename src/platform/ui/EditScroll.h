@@ -8,10 +8,7 @@ namespace platform {
 
 // pos: pixels scrolled across; count: the longest line's width, at least what
 // is scrolled plus what shows; page: the width shown. Not shown without the style.
+// Its thumb and parts are the shared ones (GetScrollThumbRect, ScrollBarPartAt).
 ScrollBarInfo GetEditHorizontalBar(HWND edit);
-// The thumb inside a horizontal bar; empty when everything fits.
-RECT GetHorizontalThumbRect(const ScrollBarInfo& info);
-// SB_LINEUP (the left arrow), SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBTRACK, or -1.
-int HorizontalBarHit(const ScrollBarInfo& info, POINT client);
 
 }  // namespace platform

@@ -578,33 +578,38 @@ ScrollBarInfo GetVerticalScrollBar(HWND control) {
 }
 
 RECT GetScrollThumbRect(const ScrollBarInfo& info) {
-    const int arrow = info.bar.Width();
-    const int track = info.bar.Height() - 2 * arrow;
+    // The arrows are square: as deep as the bar is thin.
+    const int arrow = info.across ? info.bar.Height() : info.bar.Width();
+    const int start = info.across ? info.bar.left : info.bar.top;
+    const int track = (info.across ? info.bar.Width() : info.bar.Height()) - 2 * arrow;
     if (!info.shown || info.count <= info.page || track <= 8)
         return RECT{};
     const int length = std::max(8, MulDiv(track, info.page, info.count));
-    const int top = info.bar.top + arrow + MulDiv(track - length, info.pos, info.count - info.page);
-    return RECT{info.bar.left, top, info.bar.right, top + length};
+    const int from = start + arrow + MulDiv(track - length, info.pos, info.count - info.page);
+    return info.across ? RECT{from, info.bar.top, from + length, info.bar.bottom}
+                       : RECT{info.bar.left, from, info.bar.right, from + length};
 }
 
-int ScrollBarHit(HWND control, POINT p) {
-    const ScrollBarInfo info = GetVerticalScrollBar(control);
+int ScrollBarPartAt(const ScrollBarInfo& info, POINT p) {
     if (!info.shown || !info.bar.Contains(p))
         return -1;
-    const int arrow = info.bar.Width();
-    if (p.y < info.bar.top + arrow)
+    const int arrow = info.across ? info.bar.Height() : info.bar.Width();
+    const int at = info.across ? p.x : p.y;
+    if (at < (info.across ? info.bar.left : info.bar.top) + arrow)
         return SB_LINEUP;
-    if (p.y >= info.bar.bottom - arrow)
+    if (at >= (info.across ? info.bar.right : info.bar.bottom) - arrow)
         return SB_LINEDOWN;
     const RECT thumb = GetScrollThumbRect(info);
     if (thumb.IsEmpty())
         return -1;
-    if (p.y < thumb.top)
+    if (at < (info.across ? thumb.left : thumb.top))
         return SB_PAGEUP;
-    if (p.y >= thumb.bottom)
+    if (at >= (info.across ? thumb.right : thumb.bottom))
         return SB_PAGEDOWN;
     return SB_THUMBTRACK;
 }
+
+int ScrollBarHit(HWND control, POINT p) { return ScrollBarPartAt(GetVerticalScrollBar(control), p); }
 
 // --- list boxes and drop lists
 
