@@ -371,10 +371,19 @@ if check(stage is not None, "the stage shows the clip"):
                 loads = page(read_tree()).get("loads", 0)
                 found = find_window("Blend Mode", 5)
                 width, height = next(w["rect"][2:] for w in read_tree()["windows"] if w["title"] == "Blend Mode")
-                for grow in (20, 40, 60):
-                    xdotool("windowsize", found, str(width + grow), str(height + grow))
+                # The first size the dialog takes after its layout replays
+                # nothing; the next two come in one xdotool run, within the
+                # replay's half second however loaded the machine is (the
+                # program may take them as one size or as two).
+                xdotool("windowsize", found, str(width + 20), str(height + 20))
+                wait_for(lambda t: next((w["rect"][2] for w in t["windows"] if w["title"] == "Blend Mode"), 0)
+                         == width + 20 or None, 10, "the dialog takes its first new size")
+                xdotool(*[arg for grow in (40, 60) for arg in ("windowsize", found, str(width + grow),
+                                                                 str(height + grow))])
                 replayed = wait_for(lambda t: page(t).get("loads", 0) > loads and loaded(t), 30)
-                settle()
+                # No second replay follows, the half second of its timer and
+                # a load's time later.
+                wait_for(lambda t: page(t).get("loads", 0) > loads + 1 or None, 3)
                 check(replayed is not None and page(read_tree()).get("loads") == loads + 1,
                       f"resized, the preview plays again once ({loads} loads, then {page(read_tree()).get('loads')})")
             row = next((r for r in (control(read_tree(), "Blend Mode", MODES) or {}).get("rows", [])
