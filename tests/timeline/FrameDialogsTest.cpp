@@ -836,6 +836,34 @@ TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
     SetDocumentHost(nullptr);
 }
 
+// The score's "+ event" list names its entries itself: not as the frame
+// dialog's own add menu does.
+TEST(ScoreEventMenu, TheStylesListTheirOwnEntries)
+{
+    const auto texts = [](int style, bool as3) {
+        std::string out;
+        for (const FrameActionMenuEntry& e : ScorePageEventMenu(style, as3))
+            out += e.id ? std::string(e.text) + ";" : "|";
+        return out;
+    };
+    const struct {
+        int style;
+        bool as3;
+        const char* expected;
+    } cases[] = {
+        {33096, false,
+         "Start Sound...;|Action Script...;|Go To URL (URL Link)...;Go To Key Frame...;|Load Movie...;Unload Movie...;|"
+         "Play Movie;Stop Movie;Stop Sounds;|Set Dynamic Text...;Load Dynamic Text...;|FS Command...;Javascript...;"},
+        {773, true,
+         "Start Sound...;|Action Script (AS3)...;|Go To URL (URL Link)...;Go To Key Frame...;|Play Movie;Stop Movie;"
+         "Stop Sounds;"},
+        {33097, false, "Go To URL (URL Link)...;Go To Key Frame...;|Start Sound...;Play Movie;Stop Movie;Stop Sounds;"},
+        {6196, false, "Go To URL (URL Link)...;Go To Key Frame...;|Play Movie;Stop Movie;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts(c.style, c.as3), c.expected) << c.style;
+}
+
 // Every entry of a frame's add menu makes its kind in every style; the
 // dynamic-text kinds wait for a text field, and the HTML5 styles load a
 // text area.
