@@ -1039,7 +1039,12 @@ TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
     frame.answers = {"edited\r\n"};
     frame.asked.clear();
     const int edits = frame.edits;
+    // What the edit ends on is what the next new text starts from.
+    first->SetFontSize(40);
+    frame.SetPrevTextFont(TextFontChoice{"Other", 12, 0, 0});
     EXPECT_TRUE(EditSelectedText(registry));
+    EXPECT_EQ(frame.GetPrevTextFont().size, 40);
+    EXPECT_EQ(frame.GetPrevTextFont().face, font->GetName());
     // The first text in the frame's order took it, in its own font record.
     EXPECT_EQ(first->m_Text, "edited");
     EXPECT_EQ(first->Name(), "edited");
