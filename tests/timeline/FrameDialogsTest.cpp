@@ -793,14 +793,18 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
     std::filesystem::remove_all(folder);
 }
 
+// A menu's entries as "text;" each, "|" for a separator.
+std::string MenuTexts(const std::vector<FrameActionMenuEntry>& menu)
+{
+    std::string out;
+    for (const FrameActionMenuEntry& e : menu)
+        out += e.id ? std::string(e.text) + ";" : "|";
+    return out;
+}
+
 TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
 {
-    const auto texts = [](int style, bool as3) {
-        std::string out;
-        for (const FrameActionMenuEntry& e : ButtonActionMenu(style, as3))
-            out += e.id ? std::string(e.text) + ";" : "|";
-        return out;
-    };
+    const auto texts = [](int style, bool as3) { return MenuTexts(ButtonActionMenu(style, as3)); };
     EXPECT_EQ(texts(33096, false),
               "Action Script (AS1)...;|Go to URL (URL Link)...;Go to Key Frame...;|Load Movie...;Unload Movie...;|"
               "Play Movie...;Stop Movie...;Stop Sounds...;|Set Dynamic Text...;Load Dynamic Text...;Send Form Data...;|"
@@ -840,12 +844,7 @@ TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
 // dialog's own add menu does.
 TEST(ScoreEventMenu, TheStylesListTheirOwnEntries)
 {
-    const auto texts = [](int style, bool as3) {
-        std::string out;
-        for (const FrameActionMenuEntry& e : ScorePageEventMenu(style, as3))
-            out += e.id ? std::string(e.text) + ";" : "|";
-        return out;
-    };
+    const auto texts = [](int style, bool as3) { return MenuTexts(ScorePageEventMenu(style, as3)); };
     const struct {
         int style;
         bool as3;
