@@ -6,6 +6,7 @@
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolRegistry.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
 
 class CMainFrameBonesUi : public tools::CBonesUi {
@@ -23,6 +24,7 @@ public:
         // The bar's two toggles follow the mode through their update
         // handlers; the palette belongs to the draw step.
         m_Frame.ShowBonesPalette(mode == tools::kModeDrawStep);
+        m_Frame.GetBars().ShowEditingContextBar(platform::LoadString(mode == tools::kModeDrawStep ? 3740 : 3741));
         m_Frame.InvalidateStage();
     }
     void UpdatePropertiesPanel() override

@@ -109,6 +109,12 @@ void CMainFrameToolLink::ColorPicked()
         dialog->TakePick();
 }
 
+void CMainFrameToolLink::ShowToolOnPalette(int command)
+{
+    if (tools::CToolPalette* palette = m_Frame.GetToolPalette())
+        palette->ShowDrawerCommand(command);
+}
+
 bool CMainFrameToolLink::DragResizesMovieFrame() const
 {
     return m_Frame.GetApp().m_Settings.bDragResizingMovieFrame != 0;

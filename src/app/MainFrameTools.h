@@ -34,6 +34,7 @@ public:
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;
     void ColorPicked() override;
+    void ShowToolOnPalette(int command) override;
     void PanStage(int dx, int dy) override;
     IntPoint GetMovieFrameOffset() const override;
     void SetMovieFrameOffset(IntPoint offset) override;

@@ -89,8 +89,14 @@ std::vector<FrameActionMenuEntry> ScorePageEventMenu(int style, bool as3)
     constexpr UINT kStartSound = 1150;
     if (style == kStyleAdvanced || style == kStyleBones) {
         std::vector<FrameActionMenuEntry> menu = {{kStartSound, "Start Sound..."}, {0, ""}};
-        for (const FrameActionMenuEntry& e : FrameActionMenu(style, as3))
+        // The page names two entries its own way.
+        for (FrameActionMenuEntry e : FrameActionMenu(style, as3)) {
+            if (e.id == ID_ACTION_GO_TO_FRAME)
+                e.text = "Go To Key Frame...";
+            else if (e.id == ID_ACTION_SCRIPT && !as3)
+                e.text = "Action Script...";
             menu.push_back(e);
+        }
         return menu;
     }
     // The HTML5 styles' pages start and stop no sound of a key frame.

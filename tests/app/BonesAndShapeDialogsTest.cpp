@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
@@ -296,6 +297,16 @@ TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBac
     frame.RunCommand(tools::kCmdCreateBones);
     ASSERT_TRUE(frame.IsBonesMode());
     EXPECT_EQ(frame.QueryCommand(tools::kCmdCreateBones).m_nCheck, 1);
+    // The compact bar names the context, then the step; the bones bar shows the zoom.
+    CMainBars& bars = frame.GetBars();
+    const auto compact = [&bars] {
+        CTopToolBar* bar = bars.GetBar(ID_BAR_NAVX);
+        return bar ? GetWindowText(bar->GetItem(ID_NAV_FRAME_LABEL)) : std::string("(none)");
+    };
+    EXPECT_EQ(compact(), " Draw Step");
+    EXPECT_EQ(bars.GetBar(ID_BAR_NAV), nullptr);
+    ASSERT_NE(bars.GetBar(ID_BAR_BONES), nullptr);
+    EXPECT_EQ(GetListSelection(bars.GetBar(ID_BAR_BONES)->GetItem(ID_ZOOM_LIST)), 1);
     tools::CBonesToolsDlg* palette = frame.GetBonesPalette();
     ASSERT_NE(palette, nullptr);
     ASSERT_EQ(palette->Buttons().size(), 9u);
@@ -328,8 +339,14 @@ TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBac
     EXPECT_TRUE(palette->IsButtonPressed(1));
     frame.RunCommand(tools::kCmdOrientBones);
     EXPECT_EQ(frame.GetBonesPalette(), nullptr);
+    EXPECT_EQ(compact(), " Orient Step");
+    frame.RunCommand(tools::kCmdCreateBones);
+    EXPECT_EQ(compact(), " Draw Step");
     frame.RunCommand(tools::kCmdShapeBody);
     EXPECT_FALSE(frame.IsBonesMode());
+    EXPECT_EQ(compact(), "(none)");
+    ASSERT_NE(bars.GetBar(ID_BAR_NAV), nullptr);
+    EXPECT_EQ(GetWindowText(bars.GetBar(ID_BAR_NAV)->GetItem(ID_NAV_FRAME_LABEL)), " Key frame 1");
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), frames);
     const ShapeByFrame* owner = FirstVectorShape();
     ASSERT_NE(owner, nullptr);

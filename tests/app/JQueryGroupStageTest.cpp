@@ -194,7 +194,8 @@ TEST_F(JQueryGroupStageTest, AClickedMemberPicksItsGroupAndEditsTakeTheGroupWhol
         EXPECT_EQ(buttons.back().rfind("jbtn", 0), 0u) << buttons.back();
     }
 
-    // A drag from inside the control group moves its own place only.
+    // Clicked, then dragged from inside, the control group moves its own
+    // place only.
     KeyFrame().DeselectAll(0);
     bar = Find("bar");
     sizes = Find("sizes");
@@ -203,6 +204,7 @@ TEST_F(JQueryGroupStageTest, AClickedMemberPicksItsGroupAndEditsTakeTheGroupWhol
     const float x0 = sizes->m_X, y0 = sizes->m_Y, barY = bar->m_Y;
     const float childX = sizes->GetChildAt(0)->m_X;
     const IntPoint from = Middle(*sizes);
+    Click(from);
     Drag(from, IntPoint{from.x + 30, from.y + 20});
     const float zoom = frame.State().m_Zoom;
     bar = Find("bar");

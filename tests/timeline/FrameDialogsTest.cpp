@@ -793,14 +793,18 @@ TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSound
     std::filesystem::remove_all(folder);
 }
 
+// A menu's entries as "text;" each, "|" for a separator.
+std::string MenuTexts(const std::vector<FrameActionMenuEntry>& menu)
+{
+    std::string out;
+    for (const FrameActionMenuEntry& e : menu)
+        out += e.id ? std::string(e.text) + ";" : "|";
+    return out;
+}
+
 TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
 {
-    const auto texts = [](int style, bool as3) {
-        std::string out;
-        for (const FrameActionMenuEntry& e : ButtonActionMenu(style, as3))
-            out += e.id ? std::string(e.text) + ";" : "|";
-        return out;
-    };
+    const auto texts = [](int style, bool as3) { return MenuTexts(ButtonActionMenu(style, as3)); };
     EXPECT_EQ(texts(33096, false),
               "Action Script (AS1)...;|Go to URL (URL Link)...;Go to Key Frame...;|Load Movie...;Unload Movie...;|"
               "Play Movie...;Stop Movie...;Stop Sounds...;|Set Dynamic Text...;Load Dynamic Text...;Send Form Data...;|"
@@ -834,6 +838,29 @@ TEST_F(FrameDialogsTest, ButtonAddMenusFollowTheStyleAndTheDocument)
     doc.CurrentMovie().AddShapeParent(new CTextField("score"));
     EXPECT_TRUE(OffersButtonAction(33064, &doc, false));
     SetDocumentHost(nullptr);
+}
+
+// The score's "+ event" list names its entries itself: not as the frame
+// dialog's own add menu does.
+TEST(ScoreEventMenu, TheStylesListTheirOwnEntries)
+{
+    const auto texts = [](int style, bool as3) { return MenuTexts(ScorePageEventMenu(style, as3)); };
+    const struct {
+        int style;
+        bool as3;
+        const char* expected;
+    } cases[] = {
+        {33096, false,
+         "Start Sound...;|Action Script...;|Go To URL (URL Link)...;Go To Key Frame...;|Load Movie...;Unload Movie...;|"
+         "Play Movie;Stop Movie;Stop Sounds;|Set Dynamic Text...;Load Dynamic Text...;|FS Command...;Javascript...;"},
+        {773, true,
+         "Start Sound...;|Action Script (AS3)...;|Go To URL (URL Link)...;Go To Key Frame...;|Play Movie;Stop Movie;"
+         "Stop Sounds;"},
+        {33097, false, "Go To URL (URL Link)...;Go To Key Frame...;|Start Sound...;Play Movie;Stop Movie;Stop Sounds;"},
+        {6196, false, "Go To URL (URL Link)...;Go To Key Frame...;|Play Movie;Stop Movie;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts(c.style, c.as3), c.expected) << c.style;
 }
 
 // Every entry of a frame's add menu makes its kind in every style; the

@@ -6,9 +6,9 @@ SVG) and checks, with real clicks and keys and screenshots compared with
 `pellwick render` plus the selection marks:
 - a click on a shape shows its handles at its corners; an undo after a
   rotate leaves no overlay behind;
-- a press and drag on an unselected shape selects and moves it in one undo
-  step; Escape during a move puts it back, during a rubber band of the
-  rectangle tool adds nothing;
+- a drag from an unselected shape is a band and moves nothing; a drag on
+  the selected shape moves it in one undo step; Escape during a move puts
+  it back, during a rubber band of the rectangle tool adds nothing;
 - a click on a static text's glyph selects it;
 - a drag on the movie frame's bottom edge resizes the movie, undone by Ctrl+Z;
 - the status bar shows the mouse, the movie frame's size on its edge and the
@@ -186,8 +186,13 @@ check(stage_position(selected, saved[0]) == STAGE and not stage_matches(selected
 click(300, 300)
 check(stage_matches(shot("deselected"), saved[0], marks=False), "a click on empty stage leaves no mark")
 
-# 2. A press on the unselected ellipse and a drag of (-100, 200) selects and
-# moves it in one gesture; one Ctrl+Z puts it back.
+# 2. A press on the unselected ellipse and a drag of (-100, 200) is a band
+# that encloses nothing: nothing moves. Clicked first, the ellipse moves by
+# the drag; one Ctrl+Z puts it back.
+press_drag(400, 100, 300, 300)
+check(read_ppm(save("band-from-ellipse")) == read_ppm(saved[0]), "a drag from the unselected ellipse moves nothing")
+click(400, 100)
+time.sleep(0.6)  # a press there sooner would be the click's second click
 press_drag(400, 100, 300, 300)
 moved_shot = shot("moved-stage")
 check(marks_at(moved_shot, STAGE, [(300, 260)], reach=8) and not stage_matches(moved_shot, saved[0]),
@@ -195,7 +200,7 @@ check(marks_at(moved_shot, STAGE, [(300, 260)], reach=8) and not stage_matches(m
 xdotool("key", "ctrl+z")
 settle()
 undone = save("drag-undone")
-check(read_ppm(undone) == read_ppm(saved[0]), "one Ctrl+Z takes the pick and the move back")
+check(read_ppm(undone) == read_ppm(saved[0]), "one Ctrl+Z takes the move back")
 
 def selection_readout():
     wait_status("Selection: (", "the status bar shows the selection while it is dragged")

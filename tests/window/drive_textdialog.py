@@ -14,8 +14,8 @@ spacing stays as it was;
 a second round of changes ended with Cancel leaves stage and file alone.
 Everything copied and pasted, the text's copy is named T2.
 Then starts the program again on a copy of the first document: the next
-text, typed without touching the size, is drawn at size 60 too, the size
-the first one remembered; with a space typed in it, the saved movie plays
+text starts on the edited face and size (DejaVu Serif 40), the settings
+remembering the edit; set back to size 60, with a space typed in it, the saved movie plays
 in Ruffle and its HTML5 page in Chromium as `pellwick render` draws it.
 
 Usage: drive_textdialog.py PELLWICK XVFB_DIR WORK_DIR CLIENTS_DIR
@@ -282,9 +282,16 @@ while shown is None and time.time() < deadline:
 check(shown is not None, "the movie frame is found on the stage again")
 dialog = place_text(window, shown, CLICK) if shown else None
 if check(dialog is not None, "the text tool asks again after a restart"):
+    # The edit's face and size are where the next text starts; set back to
+    # the first text's for the measures below.
+    check(control_node(1073)["text"] == "40" and control_node(1071)["text"] == "DejaVu Serif",
+          f"the next text starts on the edited DejaVu Serif 40 ({control_node(1071)['text']} "
+          f"{control_node(1073)['text']})")
     # With a space: a blank has an advance but no outline and no height.
     xdotool("type", "--delay", "20", "Hi ll")
     settle()
+    pick_face(dialog, "DejaVu Sans")
+    replace_box(dialog, 1073, "60")
     click_control(dialog, 208, 1)
     check(window_gone("Text and Font"), "OK closes the dialog")
     check(save_by_keys(again), "Ctrl+S saves the second document")

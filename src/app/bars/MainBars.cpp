@@ -439,12 +439,18 @@ void CMainBars::SyncContextBars() {
 void CMainBars::ShowBonesBar(bool show) {
     if (show == (GetBar(ID_BAR_BONES) != nullptr))
         return;
+    // The compact bar names the context in place of the frames, which
+    // bones mode sets aside; the style's own bars come back after it.
     if (show) {
         HideBar(ID_BAR_SPRITE);
         HideListsBar();
-        ShowBar(ID_BAR_BONES);
+        if (CTopToolBar* bones = ShowBar(ID_BAR_BONES))
+            bones->SelectZoom(m_Frame.GetZoom());
+        ShowEditingContextBar(LoadString(2441));
     } else {
         HideBar(ID_BAR_BONES);
+        ShowNavigationBars();
+        FrameChanged();
     }
     SyncContextBars();
     Relayout();

@@ -160,19 +160,6 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
         DragMoveSelection(flags, point);
         return;
     }
-    // A press on an object outside the selection picks it and the same drag
-    // moves it: one gesture, one undo step (the pick records none).
-    if (!(flags & kMkShift) && HitsShownObject(*frame, m_ptDragStartRaw)) {
-        RememberSelection(frame);
-        SelectAt(0, m_ptDragStartRaw);
-        State().m_bShapesSelected = HasSelectedShapes(*frame) ? 1 : 0;
-        State().UpdateSelectionKind();
-        if (HasSelectedShapes(*frame)) {
-            m_bMoving = true;
-            DragMoveSelection(flags, point);
-            return;
-        }
-    }
     session.m_Feedback.kind = Feedback::kRect;
     session.m_Feedback.a = session.m_ptDragStart;
     session.m_Feedback.b = point;
@@ -249,15 +236,6 @@ void SelectShapesTool::RememberSelection(const CVKeyFrame* frame)
 {
     // Kept in the this-frame scope only, as Last Selection gives it back.
     Session().RememberSelection(frame, State(), Frame().GetToolDocument());
-}
-
-bool SelectShapesTool::HitsShownObject(const CVKeyFrame& frame, IntPoint point) const
-{
-    for (int i = frame.GetShapeCount() - 1; i >= 0; --i)
-        if (const ShapeByFrame* shape = frame.GetShapeAt(i);
-            shape && shape->IsShown() && shape->ContainsPoint(point, Origin(), Zoom()))
-            return true;
-    return false;
 }
 
 void SelectShapesTool::CancelDrag()

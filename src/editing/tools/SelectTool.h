@@ -34,8 +34,6 @@ private:
     bool ClickDelayElapsed() const;
     // Selection by a click and by a band; true when anything changed.
     bool SelectAt(unsigned flags, IntPoint point);
-    // A shown object of the frame lies under the point.
-    bool HitsShownObject(const CVKeyFrame& frame, IntPoint point) const;
     // The selection a click or band is about to replace, for Last Selection.
     void RememberSelection(const CVKeyFrame* frame);
     bool SelectInBand(unsigned flags, IntPoint a, IntPoint b);

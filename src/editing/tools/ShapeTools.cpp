@@ -21,6 +21,7 @@ void CBandShapeTool::OnLButtonDown(unsigned flags, IntPoint point)
     // circle tool.
     if (m_nShiftTool && (flags & kMkShift) && m_Registry.FindDrawTool(m_nShiftTool)) {
         m_Registry.SetCurrentToolId(m_nShiftTool);
+        Frame().ShowToolOnPalette(m_nShiftTool);
         m_Registry.FindDrawTool(m_nShiftTool)->OnLButtonDown(flags, point);
         return;
     }

@@ -173,6 +173,8 @@ bool CEditText::EditText(CVKeyFrame& frame)
     m_strText = text;
     platform::LOGFONT description = DescribeForOutlines(*font);
     BuildGlyphs(description, *font, text, 0);
+    // The next new text starts from the font this one was given.
+    Frame().SetPrevTextFont(TextFontChoice{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit});
     return true;
 }
 

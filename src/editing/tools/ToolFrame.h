@@ -138,6 +138,9 @@ public:
     virtual CGradientPickPage* GetOpenGradientPage() { return nullptr; }
     // An eye dropper wrote into one of those pages: the window shows it.
     virtual void ColorPicked() {}
+    // A tool became current without the palette (Shift at a press): the
+    // drawer button that holds it shows it.
+    virtual void ShowToolOnPalette(int /*command*/) {}
 
 private:
     TextFontChoice m_PrevTextFont;

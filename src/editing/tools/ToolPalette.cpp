@@ -731,11 +731,15 @@ void CToolPalette::ShowEffectCommand(int command)
     }
 }
 
-void CToolPalette::ShowLibraryCommand(int command)
+void CToolPalette::ShowLibraryCommand(int command) { ShowInDrawer(command, "libraries"); }
+
+void CToolPalette::ShowDrawerCommand(int command) { ShowInDrawer(command, nullptr); }
+
+void CToolPalette::ShowInDrawer(int command, const char* name)
 {
     for (std::size_t i = 0; i < m_Buttons.size(); ++i) {
         PaletteButton& b = m_Buttons[i];
-        if (b.name != "libraries" || b.drawer.empty() || b.command == command)
+        if ((name && b.name != name) || b.drawer.empty() || b.command == command)
             continue;
         if (std::find(b.drawer.begin(), b.drawer.end(), command) == b.drawer.end())
             continue;

@@ -180,6 +180,8 @@ public:
     // A library command runs: the libraries button shows its picture and
     // from now on repeats it (the basic palette's button keeps its menu).
     void ShowLibraryCommand(int command);
+    // The button whose drawer holds the command shows it as its own.
+    void ShowDrawerCommand(int command);
     // The scope changed elsewhere: the selection options page shows it
     // (a scope command, 554, 557, 558 or 559).
     void SetSelectionMode(int command);
@@ -223,6 +225,9 @@ public:
     const ui::CToolTipCtrl& Tips() const { return m_Tips; }
 
 private:
+    // The first button with the command in its drawer (of that name, when
+    // given) shows it as its own.
+    void ShowInDrawer(int command, const char* name);
     void AddButton(std::unique_ptr<ui::CToolbarBtn> control, PaletteButton button);
 
 private:

@@ -80,6 +80,27 @@ TEST_F(ToolTest, ThePalettesShapePageSetsTheNextShapesBorder)
     EXPECT_EQ(platform::GetListSelection(platform::GetDlgItem(palette.OptionPage()->m_hWnd, IDC_DRAW_THICKNESS)), 4);
 }
 
+// Shift at the press makes the rectangle a square and the ellipse a circle
+// with curves, and the shapes button shows the tool that drew.
+TEST_F(ToolTest, TheShiftedShapeToolBecomesTheShapesButtonsOwn)
+{
+    CToolPalette palette(registry, CToolPalette::kLevelHtml5);
+    frame.palette = &palette;
+    const auto primitive = std::find_if(palette.Buttons().begin(), palette.Buttons().end(),
+                                        [](const PaletteButton& b) { return b.name == "primitive"; });
+    ASSERT_NE(primitive, palette.Buttons().end());
+    const int index = static_cast<int>(primitive - palette.Buttons().begin());
+    for (auto [tool, shifted] : {std::pair{kToolEllipse, kToolCircleCurves}, std::pair{kToolRectangle, kToolSquare}}) {
+        palette.ChooseFromDrawer(index, tool);
+        ASSERT_EQ(primitive->command, tool);
+        Choose(tool);
+        Drag({140, 90}, {180, 150}, kMkShift);
+        EXPECT_EQ(registry.GetCurrentToolId(), shifted);
+        EXPECT_EQ(primitive->command, shifted) << tool;
+    }
+    frame.palette = nullptr;
+}
+
 // The select tools show the scope page, which shows the scope chosen
 // elsewhere without running a command; a symbol's timeline gets the blank
 // page and the bones tools keep the page they found.

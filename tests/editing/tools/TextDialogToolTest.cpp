@@ -99,14 +99,13 @@ TEST_F(ToolTest, TheTextToolsTakeTheFontAndTextOfTheirDialog)
     EXPECT_EQ(text->GetFontSize(), 12);
     EXPECT_EQ(text->GetFont()->GetName(), "Liberation Serif");
 
-    // Editing leaves the remembered font alone: the next new text starts
-    // from the last new one.
-    EXPECT_EQ(frame.GetPrevTextFont().size, 40);
+    // The next new text starts from the font the edit ended on.
+    EXPECT_EQ(frame.GetPrevTextFont().size, 12);
     {
         DialogDriver driver;
         driver.ExpectDialog(IDD_ADD_TEXT, [](HWND dialog) {
             EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_FACE)), "Liberation Serif");
-            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "40");
+            EXPECT_EQ(GetWindowText(GetDlgItem(dialog, IDC_TEXT_SIZE)), "12");
             ClickButton(GetDlgItem(dialog, IDCANCEL));
         });
         Choose(kToolText);

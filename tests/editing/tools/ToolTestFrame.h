@@ -13,6 +13,7 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/ToolCommands.h"
+#include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
@@ -77,6 +78,11 @@ public:
             return CToolFrame::AskTextFont(request);
         return AskToolText(request.templateId == 4296 ? "Dynamic Text Type" : "Text and Font", request.text);
     }
+    void ShowToolOnPalette(int command) override
+    {
+        if (palette)
+            palette->ShowDrawerCommand(command);
+    }
     CColorPickPage* GetOpenColorPage() override { return colorPage; }
     CGradientPickPage* GetOpenGradientPage() override { return gradientPage; }
 
@@ -105,6 +111,7 @@ public:
     std::vector<std::string> asked;
     CColorPickPage* colorPage = nullptr;
     CGradientPickPage* gradientPage = nullptr;
+    tools::CToolPalette* palette = nullptr;
 };
 
 class ToolTest : public ::testing::Test {

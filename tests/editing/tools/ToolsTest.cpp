@@ -291,6 +291,27 @@ TEST_F(ToolTest, SelectClickShiftClickAndBand)
     EXPECT_FALSE(Shape(2)->IsSelected());
 }
 
+// A drag that starts outside the selection, on an object too, moves
+// nothing: 100 by 2 pixels is a click where it ends, else a band.
+TEST_F(ToolTest, ADragFromOutsideTheSelectionMovesNothing)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Frame().DeselectShapes();
+    const std::vector<float> before = Vertices(0);
+    Choose(kToolSelectObjects);
+    // From the rectangle: a band that does not enclose it; onto it: a click.
+    for (const auto& [from, to] : {std::pair{IntPoint{130, 80}, IntPoint{250, 140}},
+                                   std::pair{IntPoint{230, 80}, IntPoint{130, 81}}}) {
+        registry.OnStageButtonDown(kMkLButton, from);
+        WaitClickDelay();
+        registry.OnStageMouseMove(kMkLButton, to);
+        registry.OnStageButtonUp(0, to);
+        EXPECT_EQ(Vertices(0), before) << from.x;
+        EXPECT_EQ(Shape(0)->IsSelected(), to.y == 81) << from.x;
+    }
+}
+
 // A click selects a group, a clip, a button and a text by its box: for the
 // first three the click falls in the gap between their two rectangles, where
 // no member's outline is. Checked on the document saved and opened again.
@@ -1039,7 +1060,12 @@ TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
     frame.answers = {"edited\r\n"};
     frame.asked.clear();
     const int edits = frame.edits;
+    // What the edit ends on is what the next new text starts from.
+    first->SetFontSize(40);
+    frame.SetPrevTextFont(TextFontChoice{"Other", 12, 0, 0});
     EXPECT_TRUE(EditSelectedText(registry));
+    EXPECT_EQ(frame.GetPrevTextFont().size, 40);
+    EXPECT_EQ(frame.GetPrevTextFont().face, font->GetName());
     // The first text in the frame's order took it, in its own font record.
     EXPECT_EQ(first->m_Text, "edited");
     EXPECT_EQ(first->Name(), "edited");
