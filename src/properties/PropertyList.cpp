@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScrollBar.h"
@@ -118,7 +119,9 @@ bool CBasePropertyList::Create(ui::CWnd* parent, const RECT& rect, int id)
     for (ui::CWnd* editor : {static_cast<ui::CWnd*>(&m_TextEditor), static_cast<ui::CWnd*>(&m_BrowseButton)})
         if (font)
             editor->SetFont(font, false);
-    if (platform::LOGFONT log; font && platform::GetFontInfo(font, &log)) {
+    // Without a window font the rows are drawn in the interface font; the
+    // headings still need its bold form.
+    if (platform::LOGFONT log; platform::GetFontInfo(font ? font : platform::GetDefaultGuiFont(), &log)) {
         log.lfWeight = 500;
         m_NormalFont.CreateFontIndirect(log);
         log.lfWeight = 700;

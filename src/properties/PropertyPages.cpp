@@ -44,6 +44,7 @@ bool CPropertiesPropSheet::Create(ui::CWnd* parent, const RECT& rect)
         return false;
     if (font)
         m_Tabs.SetFont(font, false);
+    m_Tabs.SendMessage(TCM_SETMINTABWIDTH, 0, 45);
     // Every page and its list exist from the start, though one shows.
     for (int i = 0; i < kPageCount; ++i) {
         TabInsertItem(m_Tabs.m_hWnd, i, m_Titles[static_cast<std::size_t>(i)]);

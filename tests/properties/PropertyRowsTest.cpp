@@ -541,7 +541,34 @@ TEST_F(PropertyListTest, ASheetMakesEveryPageAndShowsThePageChosenBefore)
     }
     const platform::HWND tabs = platform::GetDlgItem(sheet.m_hWnd, CPropertiesPropSheet::kTabsId);
     EXPECT_EQ(platform::TabGetCurSel(tabs), 2);
+    // Short titles ("All", "Look") still get a tab wide enough to hit.
+    for (int page = 0; page < CPropertiesPropSheet::kPageCount; ++page) {
+        const platform::RECT tab = platform::TabGetItemRect(tabs, page);
+        EXPECT_GE(tab.right - tab.left, 45) << platform::TabGetItemText(tabs, page);
+    }
     sheet.DestroyWindow();
+}
+
+TEST_F(PropertyListTest, AGroupHeadingIsDrawnBoldInAWindowWithoutAFont)
+{
+    // The property window has no font of its own: the list falls back on the
+    // interface font, and a heading must still stand out from the rows.
+    list_.AddItem(new CGroupPropertyItem(1, "Look", "", true));
+    list_.AddItem(new CStaticPropertyItem(2, "Look", "", "", true));
+    CDibSurface look;
+    ASSERT_TRUE(ui::PaintWindow(list_.m_hWnd, look));
+    const auto ink = [&](int row) {
+        int dark = 0;
+        for (int x = 0; x < 60; ++x)
+            for (int y = row * 19 + 1; y < row * 19 + 17; ++y) {
+                const auto c = look.GetPixel(x, y);
+                dark += int(c & 0xFF) + int(c >> 8 & 0xFF) + int(c >> 16 & 0xFF) < 3 * 128;
+            }
+        return dark;
+    };
+    const int heading = ink(3), plain = ink(4);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(heading, plain * 5 / 4) << "the heading's label is drawn as heavy as a row's";
 }
 
 TEST_F(PropertyListTest, LeavingATabCommitsItsEdit)

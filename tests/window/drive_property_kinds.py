@@ -9,7 +9,7 @@ compared with a table of the kind. A click on a row shows its help below the
 tabs (the text's and the group's own rows in their own words); the clip's and
 the button's windows have their two buttons above the tabs. The group's tabs
 hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
-the shapes' help page, a component's the components' page. On the Behavior tab the text's Is a button makes it a button (the
+the shapes' help page, a component's the components' page; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. The clip's Frames and the
@@ -259,6 +259,10 @@ put_back = tall_property_window()
 helps_shown("text", TEXT_HELP)
 if put_back:
     put_back()
+# However short its title, each tab is wide enough to hit.
+tabs = find_node(window_of(read_tree()), **{"class": "SysTabControl32"})
+widths = [(r["label"], r["rect"][2]) for r in (tabs or {}).get("rows", [])]
+check(len(widths) == 4 and all(w >= 45 for _, w in widths), f"every tab is at least 45 pixels wide ({widths})")
 
 # The text made a button is a button's window; Ctrl+Z makes it a text again.
 tab("Behavior")

@@ -14,6 +14,7 @@ namespace {
 struct TabData {
     std::vector<TCITEM> items;
     int selection = -1;
+    int minWidth = 0;
 };
 
 constexpr int kPadding = 6;  // each side of a tab's text
@@ -91,7 +92,8 @@ RECT TabGetItemRect(HWND tab, int index) {
     int x = kRaise;
     const int height = TabHeight(tab);
     for (int i = 0;; ++i) {
-        const int width = GetTextExtent(font, d->items[static_cast<std::size_t>(i)].text).cx + 2 * kPadding;
+        const int width =
+            std::max(d->minWidth, GetTextExtent(font, d->items[static_cast<std::size_t>(i)].text).cx + 2 * kPadding);
         if (i == index)
             return RECT{x, kRaise, x + width, kRaise + height};
         x += width;
@@ -121,6 +123,12 @@ LRESULT detail::TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case TCM_GETITEMCOUNT:
         return static_cast<LRESULT>(d->items.size());
+    case TCM_SETMINTABWIDTH: {
+        const int before = d->minWidth;
+        d->minWidth = std::max(0, static_cast<int>(lParam));
+        InvalidateRect(hwnd, nullptr, true);
+        return before;
+    }
     case TCM_INSERTITEM: {
         const auto* item = reinterpret_cast<const TCITEM*>(lParam);
         if (!item)

@@ -23,6 +23,7 @@ enum : UINT {
     TCM_SETCURSEL = 0x130C,    // no notification, as a program's own choice
     TCM_GETITEM = 0x1305,      // lParam TCITEM*
     TCM_ADJUSTRECT = 0x1328,   // wParam 0: window rect to page area; 1: the reverse
+    TCM_SETMINTABWIDTH = 0x1331,  // lParam the narrowest a tab may be, in pixels; answers the last one
 };
 enum : UINT { TCN_SELCHANGE = static_cast<UINT>(-551), TCN_SELCHANGING = static_cast<UINT>(-552) };
 
