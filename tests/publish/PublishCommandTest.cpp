@@ -78,7 +78,10 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     EXPECT_EQ(publish::MainFrameCount(Main()), 1 + 5 + 1);
 
     // A ".swt" name in any case puts the template marker (tag 51, a UI16 0)
-    // right after the background colour; a longer extension does not.
+    // right after the background colour, and follows the text's definition
+    // with its description (tag 42); a longer extension does neither.
+    CShapeText* text = OutlinedText("AB", 400, 12);
+    Place<CTextByFrame>(text, 0, 100.0f, 100.0f);
     for (const auto& [name, marked] :
          {std::pair{"movie.SWT", true}, std::pair{"movie.swtx", false}, std::pair{"movie.sw", false}}) {
         const fs::path out = m_Folder / name;
@@ -93,6 +96,11 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             EXPECT_EQ(std::next(background)->second, std::string(2, '\0'));
         }
         EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 51; }), marked ? 1 : 0);
+        const auto described = std::find_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 42; });
+        EXPECT_EQ(described != tags.end(), marked) << name;
+        if (described != tags.end()) {
+            EXPECT_EQ(std::prev(described)->first, 33) << name;  // right after the text's DefineText2
+        }
     }
 
     // 1 + 15999 frames is the most a movie may have.
