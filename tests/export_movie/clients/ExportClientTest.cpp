@@ -495,9 +495,19 @@ TEST_F(ExportClients, APlainComponentsStyleIsSetBeforeTheFrameScript)
 
 TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 {
-    AddScrollingField();
-    m_Doc.GetKeyFrame(0)->AddAction(
-        ScriptAction("$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\nstop();"));
+    CTextField* field = AddScrollingField();
+    std::string lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    field->SetText(lines);
+    field->m_MultiLine = 1;
+    field->m_FontAlias = "_sans";
+    field->m_FontSize = 12;
+    // Said once, when the field has scrolled to its last line.
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+        "$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\n"
+                "this.onEnterFrame = function() {\r\n  if (notes.scroll > 1 && notes.scroll == notes.maxscroll) {\r\n"
+                "    trace(\"last line\");\r\n    delete this.onEnterFrame;\r\n  }\r\n};\r\nstop();"));
     const fs::path out = Output("scrollbar.swf");
     clients::ParseResult parsed = ExportAndParse(out);
     ASSERT_TRUE(parsed.ok);
@@ -507,9 +517,25 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
-    const clients::RuffleResult played = PlayCleanly(out, 2, 2);
-    // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
-    EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
+    // The knob starts at the top of its travel, 6 - 100 + 1 pixels from the
+    // bar's middle (100 pixels down the field); dragged to the bottom of
+    // the track, the field shows its last lines.
+    int x = 0, y = 0;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.value("name", "") == "notessbar") {
+            x = tag["matrix"]["translateX"].get<int>() / 20;
+            y = tag["matrix"]["translateY"].get<int>() / 20;
+        }
+    ASSERT_GT(x, 0);
+    clients::BatchMovie movie{out, {}};
+    movie.options.frames = 2;
+    movie.options.traces = 2;
+    movie.options.drags = {{x, y - 93, x, y + 120}};
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    EXPECT_TRUE(played[0].errors.empty()) << played[0].report;
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"movieclip", "-93", "last line"})) << played[0].report;
 }
 
 }  // namespace
