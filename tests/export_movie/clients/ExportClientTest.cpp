@@ -15,6 +15,7 @@
 #include "ExportFixture.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "render/image/Image.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
@@ -323,6 +324,61 @@ TEST_F(ExportClients, AButtonInAClipAnswersToItsNameThere)
     ASSERT_TRUE(ExportAndParse(out).ok);
     const clients::RuffleResult played = PlayCleanly(out, 1, 3);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"object go"})) << played.report;
+}
+
+// A button's up state shows until the pointer comes over it, then its over
+// state; a button of one key frame shows that frame in every state.
+TEST_F(ExportClients, AButtonShowsItsOverStateUnderThePointer)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "stop();"));
+    auto button = [&](const char* name, std::initializer_list<uint32_t> states, float x) {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        for (std::size_t k = 0; k < states.size(); ++k)
+            b->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(b);
+        int k = 0;
+        for (uint32_t colour : states) {
+            Polygon(*b->GetMovie(), Definition(*b->GetMovie(), "face"), k, 0, 0, 4, 30, colour);
+            ++k;
+        }
+        Place<CButtonByFrame>(b, 0, x, 100);
+    };
+    // Colours as 0x00BBGGRR: blue up, red over, green down.
+    button("three", {0xCC0000, 0x0000CC, 0x00CC00}, 100);
+    button("one", {0xCC0000}, 300);
+    const fs::path out = Output("button-states.swf");
+    const clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    // Each face is drawn about its button's place.
+    std::map<std::string, std::pair<int, int>> at;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.contains("name") && tag.contains("matrix"))
+            at[tag["name"]] = {tag["matrix"]["translateX"].get<int>() / 20, tag["matrix"]["translateY"].get<int>() / 20};
+    ASSERT_EQ(at.size(), 2u);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    std::vector<clients::BatchMovie> movies(3, clients::BatchMovie{out, {}});
+    for (std::size_t i = 0; i < movies.size(); ++i) {
+        movies[i].options.frames = 2;
+        movies[i].options.screenshot = Output("button-states-" + std::to_string(i) + ".png");
+        if (i > 0)
+            movies[i].options.clicks = {at[i == 1 ? "three" : "one"]};
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), 3u);
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        ASSERT_TRUE(played[i].ok) << played[i].report;
+        render::Image shot;
+        ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), shot), render::kImageOk);
+        seen.emplace_back(shot.At(at["three"].first, at["three"].second) & 0xFFFFFF,
+                          shot.At(at["one"].first, at["one"].second) & 0xFFFFFF);
+    }
+    // Pixels read as 0xRRGGBB: at rest, over the first, over the second.
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{
+                        {0x0000CC, 0x0000CC}, {0xCC0000, 0x0000CC}, {0x0000CC, 0x0000CC}}));
 }
 
 TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
