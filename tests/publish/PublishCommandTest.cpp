@@ -78,14 +78,37 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     EXPECT_EQ(publish::MainFrameCount(Main()), 1 + 5 + 1);
 
     // A ".swt" name in any case puts the template marker (tag 51, a UI16 0)
-    // right after the background colour, and follows the text's definition
-    // with its description (tag 42); a longer extension does neither.
+    // right after the background colour, and follows each text's definition
+    // with its description (tag 42), the texts of clips and of their clips
+    // too; a longer extension does neither.
     CShapeText* text = OutlinedText("AB", 400, 12);
     Place<CTextByFrame>(text, 0, 100.0f, 100.0f);
-    for (const auto& [name, marked] :
-         {std::pair{"movie.SWT", true}, std::pair{"movie.swtx", false}, std::pair{"movie.sw", false}}) {
+    CShapeSprite* outer = AddClip(Main(), "outer", {0});
+    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
+    for (CShapeSprite* clip : {outer, inner}) {
+        auto* inside = new CShapeText("CD", "CD", text->GetFont(), 12, 0);
+        inside->m_Visible = 1;
+        clip->GetMovie()->AddShapeParent(inside);
+        auto* shown = new CTextByFrame;
+        shown->SetShape(inside);
+        clip->GetMovie()->GetKeyFrame(0)->AddShape(shown);
+    }
+    auto* innerShown = new CSpriteByFrame;
+    innerShown->SetShape(inner);
+    outer->GetMovie()->GetKeyFrame(0)->AddShape(innerShown);
+    Place<CSpriteByFrame>(outer, 0, 200.0f, 100.0f);
+    // Clips wait for the frame that first shows them when media are not
+    // exported first ("late.swt"); an ActionScript 3 movie writes its clips
+    // with its classes ("as3.swt").
+    const int version = m_Doc.m_SwfVersion;
+    for (const auto& [name, player, loadFirst, marked] :
+         {std::tuple{"movie.SWT", version, 1, true}, std::tuple{"late.swt", version, 0, true},
+          std::tuple{"as3.swt", 9, 1, true}, std::tuple{"movie.swtx", version, 1, false},
+          std::tuple{"movie.sw", version, 1, false}}) {
         const fs::path out = m_Folder / name;
         m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = player;
+        m_Doc.m_LoadFirst = loadFirst;
         ASSERT_TRUE(publish::SaveGeneratorTemplate(m_Doc, out.string()).ok) << name;
         const std::vector<std::pair<int, std::string>> tags = SwfTags(ReadBytes(out));
         auto background = std::find_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 9; });
@@ -96,12 +119,18 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             EXPECT_EQ(std::next(background)->second, std::string(2, '\0'));
         }
         EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 51; }), marked ? 1 : 0);
-        const auto described = std::find_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 42; });
-        EXPECT_EQ(described != tags.end(), marked) << name;
-        if (described != tags.end()) {
-            EXPECT_EQ(std::prev(described)->first, 33) << name;  // right after the text's DefineText2
+        int texts = 0, described = 0;
+        for (auto t = tags.begin(); t != tags.end(); ++t) {
+            texts += t->first == 33;
+            // Right after the text's DefineText2.
+            if (t->first == 42 && std::prev(t)->first == 33)
+                ++described;
         }
+        EXPECT_EQ(texts, 3) << name;
+        EXPECT_EQ(described, marked ? 3 : 0) << name;
     }
+    m_Doc.m_SwfVersion = version;
+    m_Doc.m_LoadFirst = 1;
 
     // 1 + 15999 frames is the most a movie may have.
     m_Doc.GetKeyFrame(0)->SetTweensRaw(15997);

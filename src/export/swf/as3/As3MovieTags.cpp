@@ -121,7 +121,7 @@ static void HandButtonClassesTo(CSwfMovieWriter& body, const As3DocumentProgram&
 }
 
 SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc,
-                               const As3DocumentProgram& program, int& nextId, int leadInFrames)
+                               const As3DocumentProgram& program, int& nextId, int leadInFrames, int textFormat)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for. A block without a
@@ -191,7 +191,7 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
     }
     if (SwfStatus buttons = WriteAs3Buttons(writer, body, doc, *root, nextId); !buttons)
         return buttons;
-    if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, 0); !sprites)
+    if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, textFormat); !sprites)
         return sprites;
     if (SwfStatus bytes = WriterStatus(writer); !bytes)
         return bytes;
