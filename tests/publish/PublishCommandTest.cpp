@@ -97,6 +97,18 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     innerShown->SetShape(inner);
     outer->GetMovie()->GetKeyFrame(0)->AddShape(innerShown);
     Place<CSpriteByFrame>(outer, 0, 200.0f, 100.0f);
+    // A button whose up state is a text.
+    auto* button = new CShapeButton("go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(button);
+    auto* face = new CShapeText("EF", "EF", text->GetFont(), 12, 0);
+    face->m_Visible = 1;
+    button->GetMovie()->AddShapeParent(face);
+    auto* faceShown = new CTextByFrame;
+    faceShown->SetShape(face);
+    button->GetMovie()->GetKeyFrame(0)->AddShape(faceShown);
+    Place<CButtonByFrame>(button, 0, 300.0f, 100.0f);
     // Clips wait for the frame that first shows them when media are not
     // exported first ("late.swt"); an ActionScript 3 movie writes its clips
     // with its classes ("as3.swt").
@@ -126,8 +138,8 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             if (t->first == 42 && std::prev(t)->first == 33)
                 ++described;
         }
-        EXPECT_EQ(texts, 3) << name;
-        EXPECT_EQ(described, marked ? 3 : 0) << name;
+        EXPECT_EQ(texts, 4) << name;
+        EXPECT_EQ(described, marked ? 4 : 0) << name;
     }
     m_Doc.m_SwfVersion = version;
     m_Doc.m_LoadFirst = 1;
