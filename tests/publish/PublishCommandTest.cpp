@@ -83,16 +83,18 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     // too; a longer extension does neither.
     CShapeText* text = OutlinedText("AB", 400, 12);
     Place<CTextByFrame>(text, 0, 100.0f, 100.0f);
-    CShapeSprite* outer = AddClip(Main(), "outer", {0});
-    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
-    for (CShapeSprite* clip : {outer, inner}) {
+    auto showText = [text](CZevMovie& movie) {
         auto* inside = new CShapeText("CD", "CD", text->GetFont(), 12, 0);
         inside->m_Visible = 1;
-        clip->GetMovie()->AddShapeParent(inside);
+        movie.AddShapeParent(inside);
         auto* shown = new CTextByFrame;
         shown->SetShape(inside);
-        clip->GetMovie()->GetKeyFrame(0)->AddShape(shown);
-    }
+        movie.GetKeyFrame(0)->AddShape(shown);
+    };
+    CShapeSprite* outer = AddClip(Main(), "outer", {0});
+    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
+    showText(*outer->GetMovie());
+    showText(*inner->GetMovie());
     auto* innerShown = new CSpriteByFrame;
     innerShown->SetShape(inner);
     outer->GetMovie()->GetKeyFrame(0)->AddShape(innerShown);
@@ -102,12 +104,7 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     button->InitMovie(m_Doc);
     button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
     Main().AddShapeParent(button);
-    auto* face = new CShapeText("EF", "EF", text->GetFont(), 12, 0);
-    face->m_Visible = 1;
-    button->GetMovie()->AddShapeParent(face);
-    auto* faceShown = new CTextByFrame;
-    faceShown->SetShape(face);
-    button->GetMovie()->GetKeyFrame(0)->AddShape(faceShown);
+    showText(*button->GetMovie());
     Place<CButtonByFrame>(button, 0, 300.0f, 100.0f);
     // Clips wait for the frame that first shows them when media are not
     // exported first ("late.swt"); an ActionScript 3 movie writes its clips
