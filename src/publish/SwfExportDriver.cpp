@@ -170,6 +170,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     SwfExportOptions withPreloader = options;
     // The destination's name decides, even when the movie goes elsewhere.
     withPreloader.templateMarker = HasExtension(path, "swt");
+    // A template's texts carry their descriptions for the generator.
+    withPreloader.textDescriptions = withPreloader.textDescriptions || withPreloader.templateMarker;
     if (const auto* held = dynamic_cast<const CHeldEffect*>(doc.m_PreloaderEffect.get()))
         preloader = effects::PreloaderFromHeld(*held);
     // Switched off (a play of part of the movie does), it is not written.

@@ -78,11 +78,46 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     EXPECT_EQ(publish::MainFrameCount(Main()), 1 + 5 + 1);
 
     // A ".swt" name in any case puts the template marker (tag 51, a UI16 0)
-    // right after the background colour; a longer extension does not.
-    for (const auto& [name, marked] :
-         {std::pair{"movie.SWT", true}, std::pair{"movie.swtx", false}, std::pair{"movie.sw", false}}) {
+    // right after the background colour, and follows each text's definition
+    // with its description (tag 42), the texts of clips and of their clips
+    // too; a longer extension does neither.
+    CShapeText* text = OutlinedText("AB", 400, 12);
+    Place<CTextByFrame>(text, 0, 100.0f, 100.0f);
+    auto showText = [text](CZevMovie& movie) {
+        auto* inside = new CShapeText("CD", "CD", text->GetFont(), 12, 0);
+        inside->m_Visible = 1;
+        movie.AddShapeParent(inside);
+        auto* shown = new CTextByFrame;
+        shown->SetShape(inside);
+        movie.GetKeyFrame(0)->AddShape(shown);
+    };
+    CShapeSprite* outer = AddClip(Main(), "outer", {0});
+    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
+    showText(*outer->GetMovie());
+    showText(*inner->GetMovie());
+    auto* innerShown = new CSpriteByFrame;
+    innerShown->SetShape(inner);
+    outer->GetMovie()->GetKeyFrame(0)->AddShape(innerShown);
+    Place<CSpriteByFrame>(outer, 0, 200.0f, 100.0f);
+    // A button whose up state is a text.
+    auto* button = new CShapeButton("go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(button);
+    showText(*button->GetMovie());
+    Place<CButtonByFrame>(button, 0, 300.0f, 100.0f);
+    // Clips wait for the frame that first shows them when media are not
+    // exported first ("late.swt"); an ActionScript 3 movie writes its clips
+    // with its classes ("as3.swt").
+    const int version = m_Doc.m_SwfVersion;
+    for (const auto& [name, player, loadFirst, marked] :
+         {std::tuple{"movie.SWT", version, 1, true}, std::tuple{"late.swt", version, 0, true},
+          std::tuple{"as3.swt", 9, 1, true}, std::tuple{"movie.swtx", version, 1, false},
+          std::tuple{"movie.sw", version, 1, false}}) {
         const fs::path out = m_Folder / name;
         m_Doc.m_CompressSwf = 0;
+        m_Doc.m_SwfVersion = player;
+        m_Doc.m_LoadFirst = loadFirst;
         ASSERT_TRUE(publish::SaveGeneratorTemplate(m_Doc, out.string()).ok) << name;
         const std::vector<std::pair<int, std::string>> tags = SwfTags(ReadBytes(out));
         auto background = std::find_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 9; });
@@ -93,7 +128,18 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
             EXPECT_EQ(std::next(background)->second, std::string(2, '\0'));
         }
         EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 51; }), marked ? 1 : 0);
+        int texts = 0, described = 0;
+        for (auto t = tags.begin(); t != tags.end(); ++t) {
+            texts += t->first == 33;
+            // Right after the text's DefineText2.
+            if (t->first == 42 && std::prev(t)->first == 33)
+                ++described;
+        }
+        EXPECT_EQ(texts, 4) << name;
+        EXPECT_EQ(described, marked ? 4 : 0) << name;
     }
+    m_Doc.m_SwfVersion = version;
+    m_Doc.m_LoadFirst = 1;
 
     // 1 + 15999 frames is the most a movie may have.
     m_Doc.GetKeyFrame(0)->SetTweensRaw(15997);

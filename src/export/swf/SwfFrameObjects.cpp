@@ -630,7 +630,7 @@ SwfStatus CSwfMovieWriter::WriteButtonTags(CShapeParent& d, int id, int hitId, i
     return Written();
 }
 
-SwfStatus CSwfMovieWriter::WriteAs3Button(CZevMovie& movie, CShapeParent& d, int& nextId, bool states)
+SwfStatus CSwfMovieWriter::WriteAs3Button(CZevMovie& movie, CShapeParent& d, int& nextId, bool states, int textFormat)
 {
     CZevMovie* clip = d.GetMovie();
     if (!clip)
@@ -659,11 +659,11 @@ SwfStatus CSwfMovieWriter::WriteAs3Button(CZevMovie& movie, CShapeParent& d, int
     const int depth =
         PlacementDepth(depths.marks[&d].depth, HasBackgroundImage() ? 1 : 0, false, 0, masked).depth & 0xFFFF;
     if (states) {
-        if (SwfStatus done = WriteNestedSprites(*clip, nextId, 0, 0, 0); !done)
+        if (SwfStatus done = WriteNestedSprites(*clip, nextId, 0, 0, textFormat); !done)
             return done;
         CCurrentMovieGuard guard(m_Doc);
         guard.SwitchTo(d.GetMovieHolder());
-        SwfStatus written = WriteSwfBody(*clip, &d, nextId, 0, 0, 0, {true, true, false});
+        SwfStatus written = WriteSwfBody(*clip, &d, nextId, 0, 0, textFormat, {true, true, false});
         guard.Restore();
         clip->ClearKeyFrameExportMarks();
         if (!written)

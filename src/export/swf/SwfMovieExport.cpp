@@ -434,7 +434,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // Set for the main body only; the session puts it back.
     doc.m_SpriteDefsPending = 0;
     if (as3) {
-        if (SwfStatus done = WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0);
+        if (SwfStatus done = WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0,
+                                                  options.textDescriptions ? 1 : 0);
             !done)
             return fail("the classes and clips could not be written", done);
     } else if (tested) {

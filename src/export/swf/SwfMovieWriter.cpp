@@ -655,7 +655,8 @@ SwfStatus CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a
             if (!nested || nested->m_ExportVisited)
                 continue;
             nested->m_ExportVisited = 1;
-            if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, 0); !done) {
+            // A template's texts are described at every depth of clips.
+            if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, c); !done) {
                 nested->ClearKeyFrameExportMarks();
                 return done;
             }
@@ -712,11 +713,11 @@ SwfStatus CSwfMovieWriter::DefinePendingSprites(const CFrameTweens& tweens, int&
         if (!nested || nested->m_ExportVisited || !IsDeferredSprite(*d))
             continue;
         nested->m_ExportVisited = 1;
-        if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, 0); !done) {
+        if (SwfStatus done = WriteNestedSprites(*nested, nextId, 0, 0, m_TextFormat); !done) {
             nested->ClearKeyFrameExportMarks();
             return done;
         }
-        if (SwfStatus done = WrapAsSprite(*nested, d, nextId, 0, 0, 0); !done)
+        if (SwfStatus done = WrapAsSprite(*nested, d, nextId, 0, 0, m_TextFormat); !done)
             return done;
     }
     return Written();

@@ -67,7 +67,7 @@ public:
     // contents of its states when `states` is set (the first button showing
     // that clip), its hit rectangle, a DefineButton2 without actions, its
     // class binding and its sounds. `movie` is the timeline showing it.
-    SwfStatus WriteAs3Button(CZevMovie& movie, CShapeParent& button, int& nextId, bool states);
+    SwfStatus WriteAs3Button(CZevMovie& movie, CShapeParent& button, int& nextId, bool states, int textFormat = 0);
     // The clips of the movie tree ahead of a body, library clips first.
     SwfStatus ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
     // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,

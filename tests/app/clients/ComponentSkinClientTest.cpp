@@ -5,6 +5,7 @@
 #include "../AppTestSupport.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentSkins.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -210,6 +212,69 @@ TEST_F(ComponentSkinClientTest, TheSkinPreviewShowsTheComponentAloneNearTheCorne
     // document has the button.
     EXPECT_EQ(picture.At(50, 25) & 0xFFFFFF, 0x4A5A6Au) << movies[0].options.screenshot;
     EXPECT_EQ(picture.At(320, 215) & 0xFFFFFF, picture.At(540, 340) & 0xFFFFFF) << movies[0].options.screenshot;
+    app.SetMainFrame(nullptr);
+}
+
+// The media player's style preview names, in its ExportAssets, the chosen
+// style's skin images from 17000 and the video holder, each a character the
+// movie defines, and plays cleanly.
+TEST_F(ComponentSkinClientTest, TheMediaPlayerStylePreviewNamesItsSkinsAndTheVideoHolder)
+{
+    SKIP_WITHOUT_SWF_PARSER();
+    SetNumber("bDontAskGuideWizard", 1);
+    SetNumber("nSkillLevel", 779);
+    const std::filesystem::path folder = clients::ClientOutput("app", "player-style-preview");
+    std::filesystem::create_directories(folder);
+    SetText("PlayFolder", folder.string().c_str());
+    CZevDoc doc;
+    CMainFrame frame{app};
+    OpenStepsInMainFrame(doc, frame);
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* player = new CShapeMediaPlayer("player");
+    player->m_Visible = 1;
+    movie.AddShapeParent(player);
+    const std::filesystem::path picture = PELLWICK_TEST_DATA "/document/picture-fill.png";
+    for (const char* name : {"play.png", "stop.png"})
+        std::filesystem::copy_file(picture, folder / name, std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : {"Dark Blue", "Other"}) {
+        auto* style = new CMediaPlayerStyle;
+        style->m_Name = name;
+        style->AddImage((folder / "play.png").string());
+        style->AddImage((folder / "stop.png").string());
+        doc.m_MediaPlayerStyles.Add(style);
+    }
+    WriteMediaPlayerSkinPreview(doc, *player, "Dark Blue");
+    ASSERT_FALSE(doc.m_TestPagePath.empty()) << messages.LastText();
+    const std::filesystem::path swf = std::filesystem::path(doc.m_TestPagePath).parent_path() / "~player.swf";
+    const clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::set<int> defined;
+    std::vector<std::pair<int, std::string>> named;
+    for (const nlohmann::json& tag : parsed.movie["tags"]) {
+        if (tag.contains("id"))
+            defined.insert(tag["id"].get<int>());
+        if (tag["type"] == "ExportAssets")
+            for (const nlohmann::json& asset : tag["assets"])
+                named.emplace_back(asset["id"].get<int>(), asset["name"].get<std::string>());
+    }
+    // The library's component clips lead; the other style's images are not
+    // in the movie.
+    ASSERT_GE(named.size(), 3u);
+    const std::size_t n = named.size();
+    EXPECT_EQ(named[n - 3], (std::pair<int, std::string>{17000, "DarkBlue_play"}));
+    EXPECT_EQ(named[n - 2], (std::pair<int, std::string>{17001, "DarkBlue_stop"}));
+    EXPECT_EQ(named[n - 1].second, "VC8_VideoHolder");
+    EXPECT_FALSE(defined.count(17002));
+    for (const auto& [id, name] : named)
+        EXPECT_TRUE(defined.count(id)) << name << " " << id;
+
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    clients::RuffleOptions play;
+    play.frames = 4;
+    const clients::RuffleResult played = clients::RunRuffle(swf, play);
+    EXPECT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
     app.SetMainFrame(nullptr);
 }
 

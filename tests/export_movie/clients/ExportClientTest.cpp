@@ -15,6 +15,7 @@
 #include "ExportFixture.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
+#include "render/image/Image.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
@@ -325,6 +326,61 @@ TEST_F(ExportClients, AButtonInAClipAnswersToItsNameThere)
     EXPECT_EQ(played.traces, (std::vector<std::string>{"object go"})) << played.report;
 }
 
+// A button's up state shows until the pointer comes over it, then its over
+// state; a button of one key frame shows that frame in every state.
+TEST_F(ExportClients, AButtonShowsItsOverStateUnderThePointer)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "stop();"));
+    auto button = [&](const char* name, std::initializer_list<uint32_t> states, float x) {
+        auto* b = new CShapeButton(name);
+        b->InitMovie(m_Doc);
+        for (std::size_t k = 0; k < states.size(); ++k)
+            b->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(b);
+        int k = 0;
+        for (uint32_t colour : states) {
+            Polygon(*b->GetMovie(), Definition(*b->GetMovie(), "face"), k, 0, 0, 4, 30, colour);
+            ++k;
+        }
+        Place<CButtonByFrame>(b, 0, x, 100);
+    };
+    // Colours as 0x00BBGGRR: blue up, red over, green down.
+    button("three", {0xCC0000, 0x0000CC, 0x00CC00}, 100);
+    button("one", {0xCC0000}, 300);
+    const fs::path out = Output("button-states.swf");
+    const clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    // Each face is drawn about its button's place.
+    std::map<std::string, std::pair<int, int>> at;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.contains("name") && tag.contains("matrix"))
+            at[tag["name"]] = {tag["matrix"]["translateX"].get<int>() / 20, tag["matrix"]["translateY"].get<int>() / 20};
+    ASSERT_EQ(at.size(), 2u);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    std::vector<clients::BatchMovie> movies(3, clients::BatchMovie{out, {}});
+    for (std::size_t i = 0; i < movies.size(); ++i) {
+        movies[i].options.frames = 2;
+        movies[i].options.screenshot = Output("button-states-" + std::to_string(i) + ".png");
+        if (i > 0)
+            movies[i].options.clicks = {at[i == 1 ? "three" : "one"]};
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), 3u);
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        ASSERT_TRUE(played[i].ok) << played[i].report;
+        render::Image shot;
+        ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), shot), render::kImageOk);
+        seen.emplace_back(shot.At(at["three"].first, at["three"].second) & 0xFFFFFF,
+                          shot.At(at["one"].first, at["one"].second) & 0xFFFFFF);
+    }
+    // Pixels read as 0xRRGGBB: at rest, over the first, over the second.
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{
+                        {0x0000CC, 0x0000CC}, {0xCC0000, 0x0000CC}, {0x0000CC, 0x0000CC}}));
+}
+
 TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
 {
     const fs::path folder = Output("sounds");
@@ -495,9 +551,19 @@ TEST_F(ExportClients, APlainComponentsStyleIsSetBeforeTheFrameScript)
 
 TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 {
-    AddScrollingField();
-    m_Doc.GetKeyFrame(0)->AddAction(
-        ScriptAction("$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\nstop();"));
+    CTextField* field = AddScrollingField();
+    std::string lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += "line " + std::to_string(i) + "\r\n";
+    field->SetText(lines);
+    field->m_MultiLine = 1;
+    field->m_FontAlias = "_sans";
+    field->m_FontSize = 12;
+    // Said once, when the field has scrolled to its last line.
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+        "$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\n"
+                "this.onEnterFrame = function() {\r\n  if (notes.scroll > 1 && notes.scroll == notes.maxscroll) {\r\n"
+                "    trace(\"last line\");\r\n    delete this.onEnterFrame;\r\n  }\r\n};\r\nstop();"));
     const fs::path out = Output("scrollbar.swf");
     clients::ParseResult parsed = ExportAndParse(out);
     ASSERT_TRUE(parsed.ok);
@@ -507,9 +573,25 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
-    const clients::RuffleResult played = PlayCleanly(out, 2, 2);
-    // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
-    EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
+    // The knob starts at the top of its travel, 6 - 100 + 1 pixels from the
+    // bar's middle (100 pixels down the field); dragged to the bottom of
+    // the track, the field shows its last lines.
+    int x = 0, y = 0;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag.value("name", "") == "notessbar") {
+            x = tag["matrix"]["translateX"].get<int>() / 20;
+            y = tag["matrix"]["translateY"].get<int>() / 20;
+        }
+    ASSERT_GT(x, 0);
+    clients::BatchMovie movie{out, {}};
+    movie.options.frames = 2;
+    movie.options.traces = 2;
+    movie.options.drags = {{x, y - 93, x, y + 120}};
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    EXPECT_TRUE(played[0].errors.empty()) << played[0].report;
+    EXPECT_EQ(played[0].traces, (std::vector<std::string>{"movieclip", "-93", "last line"})) << played[0].report;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ constexpr int kTagSymbolClass = 76;
 
 // Every button of the movie tree, defined at the top of the file ahead of
 // the clips and the bodies that place it.
-SwfStatus WriteAs3Buttons(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
+SwfStatus WriteAs3Buttons(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId,
+                          int textFormat)
 {
     std::vector<CZevMovie*> roots{&root};
     for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
@@ -56,7 +57,7 @@ SwfStatus WriteAs3Buttons(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& do
     for (auto [movie, button] : buttons) {
         // A clip several buttons show has its contents written once.
         const bool states = button->GetMovie() && done.insert(button->GetMovie()).second;
-        if (SwfStatus written = body.WriteAs3Button(*movie, *button, nextId, states); !written)
+        if (SwfStatus written = body.WriteAs3Button(*movie, *button, nextId, states, textFormat); !written)
             return written;
         if (SwfStatus bytes = WriterStatus(writer); !bytes)
             return bytes;
@@ -121,7 +122,7 @@ static void HandButtonClassesTo(CSwfMovieWriter& body, const As3DocumentProgram&
 }
 
 SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc,
-                               const As3DocumentProgram& program, int& nextId, int leadInFrames)
+                               const As3DocumentProgram& program, int& nextId, int leadInFrames, int textFormat)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for. A block without a
@@ -189,9 +190,9 @@ SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDo
         (component.scrollBar ? body.m_ScrollBarPlaceholderIds : body.m_PlaceholderIds)[component.object] = nextId;
         instanceIds.push_back(nextId);
     }
-    if (SwfStatus buttons = WriteAs3Buttons(writer, body, doc, *root, nextId); !buttons)
+    if (SwfStatus buttons = WriteAs3Buttons(writer, body, doc, *root, nextId, textFormat); !buttons)
         return buttons;
-    if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, 0); !sprites)
+    if (SwfStatus sprites = body.ExportAllSprites(*root, nextId, 0, 0, textFormat); !sprites)
         return sprites;
     if (SwfStatus bytes = WriterStatus(writer); !bytes)
         return bytes;

@@ -12,9 +12,10 @@ class CZevMovie;
 struct As3DocumentProgram;
 
 // Done, or the first failure. `leadInFrames` preloader frames follow the
-// DoABC block and the main timeline's binding.
+// DoABC block and the main timeline's binding; `textFormat` describes the
+// clips' texts as well (a generator template).
 SwfStatus WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
-                         int& nextId, int leadInFrames = 0);
+                         int& nextId, int leadInFrames = 0, int textFormat = 0);
 
 // A clip played alone, in either kind of document: its timeline as a
 // sprite, or as a button when it holds a button's states. Its nested clips
