@@ -636,6 +636,18 @@ private:
                      float y, bool place, const std::string& colour);
     bool DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy);
     void DeclareButton(ShapeByFrame& r, const std::string& name);
+    // Whether `d`, a shape filled with a picture, is that picture upright
+    // at its own size in each key frame from `first` to `last`, moving and
+    // fading straight between them as the stage shows it: one picture
+    // object that its tweens carry.
+    bool PictureObject(CShapeParent& d, int first, int last);
+    // Whether the stage's in-betweens of `tween`, from `a` to `b` over `n`
+    // frames, are the picture upright at its own size on the straight line
+    // between them, fading straight.
+    bool StraightPicture(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                         const CShapeBitmap& bitmap) const;
+    // The picture object of `d`; one its script drives when it has one.
+    void DeclarePicture(CShapeParent& d, const std::string& v);
     void WriteObject(CShapeParent& d);
     // Whether a symbol shown from key frame `first` to `last` is drawn at
     // every frame as the stage draws it, as a clip is.
@@ -2692,6 +2704,79 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
+bool OwnWriter::StraightPicture(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                                const CShapeBitmap& bitmap) const
+{
+    const double xa = a.GetFillBitmapX(), ya = a.GetFillBitmapY(), xb = b.GetFillBitmapX(), yb = b.GetFillBitmapY();
+    const int ta = a.GetBodyTransparency(), tb = b.GetBodyTransparency();
+    const double w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    for (int step = 1; step < n; ++step) {
+        const double q = static_cast<double>(step) / n;
+        const double x = tween.GetBitmapXAt(step, false), y = tween.GetBitmapYAt(step, false);
+        if (std::fabs(x - (xa + (xb - xa) * q)) > 0.5 || std::fabs(y - (ya + (yb - ya) * q)) > 0.5 ||
+            std::fabs(tween.GetBodyTransparencyAt(step) - (ta + (tb - ta) * q)) > 2.0)
+            return false;
+        if (std::fabs(tween.GetBitmapScaleXAt(step, false) - 1) > 1e-3 ||
+            std::fabs(tween.GetBitmapScaleYAt(step, false) - 1) > 1e-3 ||
+            std::fabs(tween.GetBitmapSkew0At(step, false)) > 1e-3 || std::fabs(tween.GetBitmapSkew1At(step, false)) > 1e-3)
+            return false;
+        // The outline still frames the picture whole.
+        const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
+        if (o.Vertices.empty())
+            return false;
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const SwfOutlineVertex& v : o.Vertices) {
+            left = std::min(left, v.X / 20.0), right = std::max(right, v.X / 20.0);
+            top = std::min(top, v.Y / 20.0), bottom = std::max(bottom, v.Y / 20.0);
+        }
+        if (std::fabs(left - x) > 0.75 || std::fabs(top - y) > 0.75 || std::fabs(right - left - w) > 0.75 ||
+            std::fabs(bottom - top - h) > 0.75)
+            return false;
+    }
+    return true;
+}
+
+bool OwnWriter::PictureObject(CShapeParent& d, int first, int last)
+{
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
+    if (!d.IsVectorShape() || !bitmap || d.IsMask() || d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
+        return false;
+    // In one key frame and with no script it is the placed picture.
+    if (first == last && !HasHtml5MotionScript(d))
+        return false;
+    for (int k = first; k <= last; ++k)
+        if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); r && IsBitmapRecordDrawnAsPath(r))
+            return false;
+    for (int k = first; k <= last && k + 1 < m_K; ++k) {
+        ShapeByFrame* a = m_Keys[k]->FindShapeByDefinition(&d);
+        const int n = m_S[k + 1] - m_S[k];
+        if (!a || n < 2 || T(k) <= 0)
+            continue;
+        const ShapeByFrame* b = m_Keys[k + 1]->FindShapeByDefinition(&d);
+        CFrameTweens built = TweensOf(k);
+        CTweenShape* tween = built.FindFrom(a);
+        // Toward a key frame without it the stage's in-betweens are its own
+        // shapes; where they are not tweened it holds still.
+        const bool straight = b ? tween && StraightPicture(*tween, n, *a, *b, *bitmap) : !tween;
+        built.DeleteTweenShapes();
+        if (!straight)
+            return false;
+    }
+    return true;
+}
+
+void OwnWriter::DeclarePicture(CShapeParent& d, const std::string& v)
+{
+    const CShapeBitmap& bitmap = *d.GetFillBitmap();
+    const std::string id = BitmapAssetName(m_C.media, bitmap);
+    m_C.mediaFiles.emplace_back(MediaSource(bitmap.GetFileName()), id);
+    std::string script;
+    if (HasHtml5MotionScript(d) && FirstHtml5MotionScript(d, script, v))
+        m_Out << "var " << v << " = new ImageEffect(" << JsSingleQuoted(id) << ");" << kOwnEol << script << kOwnEol;
+    else
+        m_Out << "var " << v << " = new D(D.BITMAP, " << JsSingleQuoted(id) << ");" << kOwnEol;
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -2704,7 +2789,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
         WriteClip(d, first, last);
         return;
     }
-    if (d.IsVectorShape()) {
+    const bool picture = PictureObject(d, first, last);
+    if (d.IsVectorShape() && !picture) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
             WriteEffectVector(d, first, last);
         else
@@ -2728,7 +2814,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
-    const bool unfilled = UnfilledDrawing(d);
+    // A picture shows no colour of its own.
+    const bool unfilled = UnfilledDrawing(d) || picture;
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
@@ -2749,6 +2836,9 @@ void OwnWriter::WriteObject(CShapeParent& d)
             continue;
         }
         Sample s = SampleOf(*r);
+        // A picture stands by its corner, where the stage draws it.
+        if (picture)
+            s.x = r->GetFillBitmapX() - static_cast<float>(m_X0), s.y = r->GetFillBitmapY() - static_cast<float>(m_Y0);
         if (!appeared) {
             CRect b;
             r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
@@ -2787,6 +2877,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
             d.GetText(text);
             if (r->IsButton()) {
                 DeclareButton(*r, name);
+            } else if (picture) {
+                DeclarePicture(d, name);
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos &&
                        DeclareOutlinedText(m_Out, *r, name, s.x + static_cast<float>(m_X0),
                                            s.y + static_cast<float>(m_Y0))) {
