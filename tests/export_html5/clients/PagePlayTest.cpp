@@ -3216,7 +3216,8 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
     }
     // A picture its script moves 30 px right and 20 down from where the
     // timeline stands it, exported by the command: the page shows it where
-    // `render` shows the picture so moved.
+    // `render` shows the picture so moved. A diamond its script drives
+    // stays the picture cut to its outline, not the picture whole.
     NewDocument();
     {
         CShapeBitmap* bitmap = Quads("drifted-quads.png");
@@ -3224,6 +3225,13 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
         drifted->SetFillBitmap(bitmap);
         drifted->AddMotionScriptEffect(Drift("30", "20"));
         ShapeByFrame* r = PlacePicture(drifted, 0, 200, 150, 0);
+        NSidedShape* diamond = Definition(Main(), "diamond");
+        diamond->SetFillBitmap(bitmap);
+        diamond->AddMotionScriptEffect(Drift("0", "0"));
+        NSidedByFrame* cut = Polygon(Main(), diamond, 0, 420, 250, 4, 60, 0);
+        cut->SetBsx(1.5f), cut->SetBco(0.4f), cut->SetBsi(-0.2f), cut->SetBsy(0.8f);
+        cut->SetFillBitmapX(370);
+        cut->SetFillBitmapY(200);
         const fs::path folder = Output("drifted");
         fs::remove_all(folder);
         fs::create_directories(folder);
