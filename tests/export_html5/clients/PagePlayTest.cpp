@@ -2785,8 +2785,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          true,
          {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,", " = new D(D.BITMAP, 'pictured-quads.png');"}},
         // A picture crossing the stage with a script that leaves it where
-        // it stands, and one that moves back and fades: each one picture
-        // object that its tweens carry, the first one its script drives.
+        // it stands, one that moves back and fades, and one whose first
+        // span is eased: each one picture object that its tweens carry,
+        // the first one its script drives, the eased span frame by frame.
         {"picture-objects",
          [&] {
              CShapeBitmap* bitmap = Quads("picture-objects-quads.png");
@@ -2795,17 +2796,26 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              scripted->AddMotionScriptEffect(Drift("0", "0"));
              NSidedShape* fading = Definition(Main(), "fading");
              fading->SetFillBitmap(bitmap);
+             NSidedShape* eased = Definition(Main(), "eased");
+             eased->SetFillBitmap(bitmap);
              PlacePicture(scripted, 0, 150, 120, 0);
              PlacePicture(fading, 0, 500, 230, 0);
+             PlacePicture(eased, 0, 260, 90, 0)->SetEasing(2);
              // Each key frame a copy of the one before, moved, as the
-             // editor makes it; the second picture fades in the last span.
+             // editor makes it; the second picture fades in the last span,
+             // the third eases out of its first and fades in its next.
              for (int k = 1; k < 3; ++k) {
                  CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
                  Main().AddKeyFrame(frame);
                  MovePicture(frame->FindShapeByDefinition(scripted), 120, 40);
                  MovePicture(frame->FindShapeByDefinition(fading), -100, 0);
-                 if (k == 2)
+                 ShapeByFrame* e = frame->FindShapeByDefinition(eased);
+                 MovePicture(e, k == 1 ? 160 : -80, k == 1 ? 0 : 60);
+                 e->SetEasing(0);
+                 if (k == 2) {
                      frame->FindShapeByDefinition(fading)->SetBodyTransparency(200);
+                     e->SetBodyTransparency(120);
+                 }
              }
              int k = 0;
              for (int t : {4, 3, 0})
@@ -2815,7 +2825,9 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          30,
          true,
          {"var e0 = new ImageEffect('picture-objects-quads.png');", "var x0 = e0.x",
-          "var v0 = new D(D.BITMAP, 'picture-objects-quads.png');", "v0.t(5,9,'alpha', 1,0.22);"},
+          "var v0 = new D(D.BITMAP, 'picture-objects-quads.png');", "v0.t(5,9,'alpha', 1,0.22);",
+          "var v1 = new D(D.BITMAP, 'picture-objects-quads.png');", "v1.t2(2,2,'x', 333,333,'y', 37,37);",
+          "v1.t(5,9,'alpha', 1,0.53);"},
          2,
          false},
         // An octagon moving and growing under a still round mask, then

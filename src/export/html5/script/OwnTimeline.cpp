@@ -637,18 +637,22 @@ private:
     bool DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy);
     void DeclareButton(ShapeByFrame& r, const std::string& name);
     // Whether `d`, a shape filled with a picture, is that picture upright
-    // at its own size in each key frame from `first` to `last`, moving and
-    // fading straight between them as the stage shows it: one picture
-    // object that its tweens carry.
+    // at its own size at every frame from key frame `first` to `last`: one
+    // picture object that its tweens carry. The spans whose in-betweens do
+    // not move and fade it straight (an eased span) go to m_PictureSteps.
     bool PictureObject(CShapeParent& d, int first, int last);
-    // Whether the stage's in-betweens of `tween`, from `a` to `b` over `n`
-    // frames, are the picture upright at its own size on the straight line
-    // between them, fading straight.
-    bool StraightPicture(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
-                         const CShapeBitmap& bitmap) const;
+    // The picture's place and alpha at each in-between of `tween` over its
+    // `n` frames; false where it is not upright at its own size there.
+    // `straight`: they lie on the straight line from `a` to `b`.
+    bool PictureSteps(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                      const CShapeBitmap& bitmap, std::vector<Sample>& steps, bool& straight) const;
+    // The in-betweens after each key frame of the picture being written,
+    // where they are not straight.
+    std::map<int, std::vector<Sample>> m_PictureSteps;
     // The picture object of `d`; one its script drives when it has one.
     void DeclarePicture(CShapeParent& d, const std::string& v);
     void WriteObject(CShapeParent& d);
+    void WriteTransitions(const CShapeParent& d, const std::string& name, int k, int last, int E);
     // Whether a symbol shown from key frame `first` to `last` is drawn at
     // every frame as the stage draws it, as a clip is.
     bool FollowsTheStage(CShapeParent& d, int first, int last) const;
@@ -2704,22 +2708,20 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
-bool OwnWriter::StraightPicture(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
-                                const CShapeBitmap& bitmap) const
+bool OwnWriter::PictureSteps(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                             const CShapeBitmap& bitmap, std::vector<Sample>& steps, bool& straight) const
 {
     const double xa = a.GetFillBitmapX(), ya = a.GetFillBitmapY(), xb = b.GetFillBitmapX(), yb = b.GetFillBitmapY();
     const int ta = a.GetBodyTransparency(), tb = b.GetBodyTransparency();
     const double w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    straight = true;
+    steps.clear();
     for (int step = 1; step < n; ++step) {
-        const double q = static_cast<double>(step) / n;
-        const double x = tween.GetBitmapXAt(step, false), y = tween.GetBitmapYAt(step, false);
-        if (std::fabs(x - (xa + (xb - xa) * q)) > 0.5 || std::fabs(y - (ya + (yb - ya) * q)) > 0.5 ||
-            std::fabs(tween.GetBodyTransparencyAt(step) - (ta + (tb - ta) * q)) > 2.0)
-            return false;
         if (std::fabs(tween.GetBitmapScaleXAt(step, false) - 1) > 1e-3 ||
             std::fabs(tween.GetBitmapScaleYAt(step, false) - 1) > 1e-3 ||
             std::fabs(tween.GetBitmapSkew0At(step, false)) > 1e-3 || std::fabs(tween.GetBitmapSkew1At(step, false)) > 1e-3)
             return false;
+        const double x = tween.GetBitmapXAt(step, false), y = tween.GetBitmapYAt(step, false);
         // The outline still frames the picture whole.
         const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
         if (o.Vertices.empty())
@@ -2732,12 +2734,23 @@ bool OwnWriter::StraightPicture(CTweenShape& tween, int n, const ShapeByFrame& a
         if (std::fabs(left - x) > 0.75 || std::fabs(top - y) > 0.75 || std::fabs(right - left - w) > 0.75 ||
             std::fabs(bottom - top - h) > 0.75)
             return false;
+        const double q = static_cast<double>(step) / n;
+        const int tr = std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+        if (std::fabs(x - (xa + (xb - xa) * q)) > 0.5 || std::fabs(y - (ya + (yb - ya) * q)) > 0.5 ||
+            std::fabs(tr - (ta + (tb - ta) * q)) > 2.0)
+            straight = false;
+        Sample at;
+        // The stage draws the picture on whole pixels.
+        at.x = static_cast<float>(std::round(x) - m_X0), at.y = static_cast<float>(std::round(y) - m_Y0);
+        at.alpha = 1.0f - static_cast<float>(tr) / 255.0f;
+        steps.push_back(at);
     }
     return true;
 }
 
 bool OwnWriter::PictureObject(CShapeParent& d, int first, int last)
 {
+    m_PictureSteps.clear();
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     if (!d.IsVectorShape() || !bitmap || d.IsMask() || d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
         return false;
@@ -2757,10 +2770,14 @@ bool OwnWriter::PictureObject(CShapeParent& d, int first, int last)
         CTweenShape* tween = built.FindFrom(a);
         // Toward a key frame without it the stage's in-betweens are its own
         // shapes; where they are not tweened it holds still.
-        const bool straight = b ? tween && StraightPicture(*tween, n, *a, *b, *bitmap) : !tween;
+        std::vector<Sample> steps;
+        bool straight = true;
+        const bool upright = b ? tween && PictureSteps(*tween, n, *a, *b, *bitmap, steps, straight) : !tween;
         built.DeleteTweenShapes();
-        if (!straight)
+        if (!upright)
             return false;
+        if (!straight)
+            m_PictureSteps[k] = std::move(steps);
     }
     return true;
 }
@@ -2775,6 +2792,64 @@ void OwnWriter::DeclarePicture(CShapeParent& d, const std::string& v)
         m_Out << "var " << v << " = new ImageEffect(" << JsSingleQuoted(id) << ");" << kOwnEol << script << kOwnEol;
     else
         m_Out << "var " << v << " = new D(D.BITMAP, " << JsSingleQuoted(id) << ");" << kOwnEol;
+}
+
+// The transitions of `d`, named `name`, that first appears in key frame
+// `k` and last in `last`, whose life ends at frame `E`.
+void OwnWriter::WriteTransitions(const CShapeParent& d, const std::string& name, int k, int last, int E)
+{
+    const int w = m_S[k];
+    for (int i = 0; i < d.GetTransitionCount(); ++i) {
+        const CEffect* e = d.GetTransitionAt(i);
+        if (!e)
+            continue;
+        const int n = e->GetKeyFrameCount();
+        int a = 0, b = 0;
+        bool cut = false;
+        if (e->AppliesAtStart() && n > 0 && k + n <= last) {
+            // The stage ends it on the first frame of its last key
+            // frame, at its full value.
+            a = w;
+            b = m_S[k + n];
+        } else if (e->AppliesAtStart()) {
+            a = b = w;
+            for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
+                b += (j == last ? 0 : T(j)) + 1;
+            if (k + n + 1 != m_K)
+                --b, cut = true;
+        } else {
+            int sum = 0;
+            for (int j = std::max(0, last - n); j < last; ++j)
+                sum += T(j) + 1;
+            a = std::max(0, E - sum);
+            b = E;
+            if (last + 1 != m_K)
+                --b, cut = true;
+        }
+        const int dd = b - a;
+        auto v = [&](float p, float q) { return Real(dd == 0 ? p : q - (q - p) / static_cast<float>(dd)); };
+        const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
+        const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
+        const std::string z = std::to_string(e->GetZoomPercent() / 100);
+        // A fade of its own, over the object's transparency and its
+        // tweens: the stage draws the product of the two.
+        if (e->IsFadeIn())
+            m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
+        else if (e->IsFadeOut())
+            m_Out << head << ",'fade',1,0);" << kOwnEol;
+        else if (e->IsExpand())
+            m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
+                  << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
+        else if (e->IsZoomIn())
+            m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
+                  << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kOwnEol;
+        else if (e->IsShrink())
+            m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
+                  << (cut ? v(1, 0.05f) : ".05") << ");" << kOwnEol;
+        else if (e->IsZoomOut())
+            m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
+                  << (cut ? v(1, std::stof(z)) : z) << ");" << kOwnEol;
+    }
 }
 
 void OwnWriter::WriteObject(CShapeParent& d)
@@ -2916,58 +2991,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 Skip("object the own runtime cannot declare");
                 return;
             }
-            // Transitions.
-            for (int i = 0; i < d.GetTransitionCount(); ++i) {
-                const CEffect* e = d.GetTransitionAt(i);
-                if (!e)
-                    continue;
-                const int n = e->GetKeyFrameCount();
-                int a = 0, b = 0;
-                bool cut = false;
-                if (e->AppliesAtStart() && n > 0 && k + n <= last) {
-                    // The stage ends it on the first frame of its last key
-                    // frame, at its full value.
-                    a = w;
-                    b = m_S[k + n];
-                } else if (e->AppliesAtStart()) {
-                    a = b = w;
-                    for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
-                        b += (j == last ? 0 : T(j)) + 1;
-                    if (k + n + 1 != m_K)
-                        --b, cut = true;
-                } else {
-                    int sum = 0;
-                    for (int j = std::max(0, last - n); j < last; ++j)
-                        sum += T(j) + 1;
-                    a = std::max(0, E - sum);
-                    b = E;
-                    if (last + 1 != m_K)
-                        --b, cut = true;
-                }
-                const int dd = b - a;
-                auto v = [&](float p, float q) { return Real(dd == 0 ? p : q - (q - p) / static_cast<float>(dd)); };
-                const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
-                const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
-                const std::string z = std::to_string(e->GetZoomPercent() / 100);
-                // A fade of its own, over the object's transparency and its
-                // tweens: the stage draws the product of the two.
-                if (e->IsFadeIn())
-                    m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
-                else if (e->IsFadeOut())
-                    m_Out << head << ",'fade',1,0);" << kOwnEol;
-                else if (e->IsExpand())
-                    m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
-                          << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
-                else if (e->IsZoomIn())
-                    m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
-                          << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kOwnEol;
-                else if (e->IsShrink())
-                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
-                          << (cut ? v(1, 0.05f) : ".05") << ");" << kOwnEol;
-                else if (e->IsZoomOut())
-                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
-                          << (cut ? v(1, std::stof(z)) : z) << ");" << kOwnEol;
-            }
+            WriteTransitions(d, name, k, last, E);
             // Spins and turns, a half turn at a time.
             for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
                 const CEffect* e = d.GetSpinRotateEffectAt(i);
@@ -3007,16 +3031,24 @@ void OwnWriter::WriteObject(CShapeParent& d)
         // key frame to the frame before this one.
         const int end = atLast ? w : w - 1;
         const int n = w - m;
-        if (s.x != prev.x || s.y != prev.y || started[0]) {
+        // A picture's eased span stands where the stage has it at each frame.
+        const auto eased = picture ? m_PictureSteps.find(k - 1) : m_PictureSteps.end();
+        const std::vector<Sample>* steps = eased != m_PictureSteps.end() ? &eased->second : nullptr;
+        const auto stepAt = [&](int f) -> const Sample& { return f == m ? prev : f == w ? s : (*steps)[f - m - 1]; };
+        if (s.x != prev.x || s.y != prev.y || started[0] || steps) {
             if (!started[0] && firstFrame < m)
                 m_Out << name << ".t2(" << firstFrame << "," << (m - 1) << ",'x', " << IntText(firstSample.x) << ","
                       << IntText(firstSample.x) << ",'y', " << IntText(firstSample.y) << "," << IntText(firstSample.y) << ");"
                       << kOwnEol;
             started[0] = true;
             closing[0] = holdStart = w;
-            m_Out << name << ".t2(" << m << "," << end << ",'x', " << IntText(prev.x) << ","
-                  << IntText(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << IntText(prev.y) << ","
-                  << IntText(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kOwnEol;
+            for (int f = m; steps && f <= end; ++f)
+                m_Out << name << ".t2(" << f << "," << f << ",'x', " << Real(stepAt(f).x) << "," << Real(stepAt(f).x)
+                      << ",'y', " << Real(stepAt(f).y) << "," << Real(stepAt(f).y) << ");" << kOwnEol;
+            if (!steps)
+                m_Out << name << ".t2(" << m << "," << end << ",'x', " << IntText(prev.x) << ","
+                      << IntText(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << IntText(prev.y) << ","
+                      << IntText(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kOwnEol;
             prev.x = s.x, prev.y = s.y;
         }
         if (!scaling && (s.scaleX != prev.scaleX || s.scaleY != prev.scaleY ||
@@ -3035,11 +3067,17 @@ void OwnWriter::WriteObject(CShapeParent& d)
                   << Real(atLast ? s.rotation : Short(prev.rotation, s.rotation, n)) << ");" << kOwnEol;
             prev.rotation = s.rotation;
         }
-        if (s.alpha != prev.alpha || (started[3] && s.alpha < 1)) {
+        const bool fades = steps && std::any_of(steps->begin(), steps->end(),
+                                                [&](const Sample& at) { return at.alpha != prev.alpha; });
+        if (s.alpha != prev.alpha || (started[3] && s.alpha < 1) || fades) {
             started[3] = true;
             closing[3] = w;
-            m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
-                  << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
+            for (int f = m; steps && f <= end; ++f)
+                m_Out << name << ".t(" << f << "," << f << ",'alpha', " << Real(stepAt(f).alpha) << ","
+                      << Real(stepAt(f).alpha) << ");" << kOwnEol;
+            if (!steps)
+                m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
+                      << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
             prev.alpha = s.alpha;
         }
         if (!unfilled && (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour))) {
