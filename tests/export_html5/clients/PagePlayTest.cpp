@@ -265,6 +265,50 @@ protected:
     std::vector<std::pair<std::string, double>> m_Holds;
     // Where the upright picture's corner stands in the bitmap page's canvas.
     std::pair<int, int> m_Upright;
+    // A picture of four coloured squares, 40 by 40, in the movie.
+    CShapeBitmap* Quads(const std::string& name)
+    {
+        std::string out;
+        const fs::path picture = Output(name);
+        EXPECT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 xc:'#2040d0' "
+                             "xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'", out), 0) << out;
+        auto* bitmap = new CDavBitmap(picture.string());
+        EXPECT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        return bitmap;
+    }
+    // The picture of `d` as imported, its corner at (left, top) in key
+    // frame `k`.
+    ShapeByFrame* PlacePicture(NSidedShape* d, int k, float left, float top, int transparency)
+    {
+        auto* r = new NSidedByFrame(d, 0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{left, top}, {left + 40, top}, {left + 40, top + 40}, {left, top + 40}})
+            r->AddLineVertex(x, y, 0);
+        r->SetFillBitmapX(left);
+        r->SetFillBitmapY(top);
+        r->SetBodyTransparency(transparency);
+        m_Doc.GetKeyFrame(k)->AddShape(r);
+        return r;
+    }
+    static void MovePicture(ShapeByFrame* r, float dx, float dy)
+    {
+        for (int i = 0; i < r->GetVertexCount(); ++i) {
+            r->GetVertexAt(i)->SetX(r->GetVertexAt(i)->GetX() + dx);
+            r->GetVertexAt(i)->SetY(r->GetVertexAt(i)->GetY() + dy);
+        }
+        r->SetFillBitmapX(r->GetFillBitmapX() + dx);
+        r->SetFillBitmapY(r->GetFillBitmapY() + dy);
+    }
+    // A page motion script that moves its object by (dx, dy) in ten
+    // milliseconds.
+    static CMotionScriptHtml5Parameters* Drift(const char* dx, const char* dy)
+    {
+        auto* drift = new CMotionScriptHtml5Parameters("Drift");
+        for (auto [key, value] : {std::pair{"#dx", dx}, {"#dy", dy}, {"#duration", "10"}, {"#fade", "false"},
+                                  {"#tint", "#336699"}})
+            drift->AddNameValue(key, value);
+        return drift;
+    }
     std::vector<clients::BatchMovie> m_Ruffle;
 };
 
@@ -2739,7 +2783,53 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
          {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
          30,
          true,
-         {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},
+         {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,", " = new D(D.BITMAP, 'pictured-quads.png');"}},
+        // A picture crossing the stage with a script that leaves it where
+        // it stands, one that moves back and fades, and one whose first
+        // span is eased: each one picture object that its tweens carry,
+        // the first one its script drives, the eased span frame by frame.
+        {"picture-objects",
+         [&] {
+             CShapeBitmap* bitmap = Quads("picture-objects-quads.png");
+             NSidedShape* scripted = Definition(Main(), "scripted");
+             scripted->SetFillBitmap(bitmap);
+             scripted->AddMotionScriptEffect(Drift("0", "0"));
+             NSidedShape* fading = Definition(Main(), "fading");
+             fading->SetFillBitmap(bitmap);
+             NSidedShape* eased = Definition(Main(), "eased");
+             eased->SetFillBitmap(bitmap);
+             PlacePicture(scripted, 0, 150, 120, 0);
+             PlacePicture(fading, 0, 500, 230, 0);
+             PlacePicture(eased, 0, 260, 90, 0)->SetEasing(2);
+             // Each key frame a copy of the one before, moved, as the
+             // editor makes it; the second picture fades in the last span,
+             // the third eases out of its first and fades in its next.
+             for (int k = 1; k < 3; ++k) {
+                 CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+                 Main().AddKeyFrame(frame);
+                 MovePicture(frame->FindShapeByDefinition(scripted), 120, 40);
+                 MovePicture(frame->FindShapeByDefinition(fading), -100, 0);
+                 ShapeByFrame* e = frame->FindShapeByDefinition(eased);
+                 MovePicture(e, k == 1 ? 160 : -80, k == 1 ? 0 : 60);
+                 e->SetEasing(0);
+                 if (k == 2) {
+                     frame->FindShapeByDefinition(fading)->SetBodyTransparency(200);
+                     e->SetBodyTransparency(120);
+                 }
+             }
+             int k = 0;
+             for (int t : {4, 3, 0})
+                 m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
+         },
+         {},
+         30,
+         true,
+         {"var e0 = new ImageEffect('picture-objects-quads.png');", "var x0 = e0.x",
+          "var v0 = new D(D.BITMAP, 'picture-objects-quads.png');", "v0.t(5,9,'alpha', 1,0.22);",
+          "var v1 = new D(D.BITMAP, 'picture-objects-quads.png');", "v1.t2(2,2,'x', 333,333,'y', 37,37);",
+          "v1.t(5,9,'alpha', 1,0.53);"},
+         2,
+         false},
         // An octagon moving and growing under a still round mask, then
         // eased by a curve the runtime has no easing for: one object drawn
         // through one mask, its eased span sampled through the same mask.
@@ -3053,7 +3143,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
             if (own) {
                 // Shapes are declared by their outlines, symbols by the vector
                 // constructor.
-                EXPECT_TRUE(text.find(" = D.v([$s,") != std::string::npos ||
+                EXPECT_TRUE(std::string(doc.name) == "picture-objects" || text.find(" = D.v([$s,") != std::string::npos ||
                             text.find(" = new D(D.VECTOR, [$s,") != std::string::npos)
                     << text;
                 EXPECT_EQ(text.find(".tw(Tw.get("), std::string::npos);
@@ -3135,6 +3225,40 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
                 }
             }
         }
+    }
+    // A picture its script moves 30 px right and 20 down from where the
+    // timeline stands it, exported by the command: the page shows it where
+    // `render` shows the picture so moved. A diamond its script drives
+    // stays the picture cut to its outline, not the picture whole.
+    NewDocument();
+    {
+        CShapeBitmap* bitmap = Quads("drifted-quads.png");
+        NSidedShape* drifted = Definition(Main(), "drifted");
+        drifted->SetFillBitmap(bitmap);
+        drifted->AddMotionScriptEffect(Drift("30", "20"));
+        ShapeByFrame* r = PlacePicture(drifted, 0, 200, 150, 0);
+        NSidedShape* diamond = Definition(Main(), "diamond");
+        diamond->SetFillBitmap(bitmap);
+        diamond->AddMotionScriptEffect(Drift("0", "0"));
+        NSidedByFrame* cut = Polygon(Main(), diamond, 0, 420, 250, 4, 60, 0);
+        cut->SetBsx(1.5f), cut->SetBco(0.4f), cut->SetBsi(-0.2f), cut->SetBsy(0.8f);
+        cut->SetFillBitmapX(370);
+        cut->SetFillBitmapY(200);
+        const fs::path folder = Output("drifted");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::path zev;
+        json& page = ExportByCommand(folder, "drifted", 1, zev);
+        // The script's ten milliseconds run out before the frame is held.
+        page["steps"].push_back({{"eval", "new Promise(function(done){setTimeout(done,200);})"}});
+        MovePicture(r, 30, 20);
+        const fs::path moved = folder / "moved.zev";
+        ASSERT_EQ(m_Doc.OnSaveDocument(moved.string()), 1) << m_Messages.LastText();
+        HoldOn(page, 1, moved, "drifted-1", 0, 30);
+        std::string text;
+        ASSERT_TRUE(platform::ReadWholeFile(folder / "drifted.js", text) ||
+                    platform::ReadWholeFile(folder / "drifted.html", text));
+        EXPECT_NE(text.find("var e0 = new ImageEffect('drifted-quads.png');"), std::string::npos) << text;
     }
     Run();
     JudgeHolds();

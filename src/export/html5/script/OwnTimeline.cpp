@@ -636,7 +636,23 @@ private:
                      float y, bool place, const std::string& colour);
     bool DeclareOutlinedText(std::ostream& out, const ShapeByFrame& r, const std::string& v, float ox, float oy);
     void DeclareButton(ShapeByFrame& r, const std::string& name);
+    // Whether `d`, a shape filled with a picture, is that picture upright
+    // at its own size at every frame from key frame `first` to `last`: one
+    // picture object that its tweens carry. The spans whose in-betweens do
+    // not move and fade it straight (an eased span) go to m_PictureSteps.
+    bool PictureObject(CShapeParent& d, int first, int last);
+    // The picture's place and alpha at each in-between of `tween` over its
+    // `n` frames; false where it is not upright at its own size there.
+    // `straight`: they lie on the straight line from `a` to `b`.
+    bool PictureSteps(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                      const CShapeBitmap& bitmap, std::vector<Sample>& steps, bool& straight) const;
+    // The in-betweens after each key frame of the picture being written,
+    // where they are not straight.
+    std::map<int, std::vector<Sample>> m_PictureSteps;
+    // The picture object of `d`; one its script drives when it has one.
+    void DeclarePicture(CShapeParent& d, const std::string& v);
     void WriteObject(CShapeParent& d);
+    void WriteTransitions(const CShapeParent& d, const std::string& name, int k, int last, int E);
     // Whether a symbol shown from key frame `first` to `last` is drawn at
     // every frame as the stage draws it, as a clip is.
     bool FollowsTheStage(CShapeParent& d, int first, int last) const;
@@ -2692,6 +2708,150 @@ bool OwnWriter::FollowsTheStage(CShapeParent& d, int first, int last) const
            (d.IsText() && !d.IsTextField() && d.GetSpinRotateEffectCount() > 0);
 }
 
+bool OwnWriter::PictureSteps(CTweenShape& tween, int n, const ShapeByFrame& a, const ShapeByFrame& b,
+                             const CShapeBitmap& bitmap, std::vector<Sample>& steps, bool& straight) const
+{
+    const double xa = a.GetFillBitmapX(), ya = a.GetFillBitmapY(), xb = b.GetFillBitmapX(), yb = b.GetFillBitmapY();
+    const int ta = a.GetBodyTransparency(), tb = b.GetBodyTransparency();
+    const double w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    straight = true;
+    steps.clear();
+    for (int step = 1; step < n; ++step) {
+        if (std::fabs(tween.GetBitmapScaleXAt(step, false) - 1) > 1e-3 ||
+            std::fabs(tween.GetBitmapScaleYAt(step, false) - 1) > 1e-3 ||
+            std::fabs(tween.GetBitmapSkew0At(step, false)) > 1e-3 || std::fabs(tween.GetBitmapSkew1At(step, false)) > 1e-3)
+            return false;
+        const double x = tween.GetBitmapXAt(step, false), y = tween.GetBitmapYAt(step, false);
+        // The outline still frames the picture whole.
+        const SwfOutline o = TweenShapeOutline(tween, step, 0, 0);
+        if (o.Vertices.empty())
+            return false;
+        double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+        for (const SwfOutlineVertex& v : o.Vertices) {
+            left = std::min(left, v.X / 20.0), right = std::max(right, v.X / 20.0);
+            top = std::min(top, v.Y / 20.0), bottom = std::max(bottom, v.Y / 20.0);
+        }
+        if (std::fabs(left - x) > 0.75 || std::fabs(top - y) > 0.75 || std::fabs(right - left - w) > 0.75 ||
+            std::fabs(bottom - top - h) > 0.75)
+            return false;
+        const double q = static_cast<double>(step) / n;
+        const int tr = std::clamp(tween.GetBodyTransparencyAt(step), 0, 255);
+        if (std::fabs(x - (xa + (xb - xa) * q)) > 0.5 || std::fabs(y - (ya + (yb - ya) * q)) > 0.5 ||
+            std::fabs(tr - (ta + (tb - ta) * q)) > 2.0)
+            straight = false;
+        Sample at;
+        // The stage draws the picture on whole pixels.
+        at.x = static_cast<float>(std::round(x) - m_X0), at.y = static_cast<float>(std::round(y) - m_Y0);
+        at.alpha = 1.0f - static_cast<float>(tr) / 255.0f;
+        steps.push_back(at);
+    }
+    return true;
+}
+
+bool OwnWriter::PictureObject(CShapeParent& d, int first, int last)
+{
+    m_PictureSteps.clear();
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
+    if (!d.IsVectorShape() || !bitmap || d.IsMask() || d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
+        return false;
+    // In one key frame and with no script it is the placed picture.
+    if (first == last && !HasHtml5MotionScript(d))
+        return false;
+    for (int k = first; k <= last; ++k)
+        if (const ShapeByFrame* r = m_Keys[k]->FindShapeByDefinition(&d); r && IsBitmapRecordDrawnAsPath(r))
+            return false;
+    for (int k = first; k <= last && k + 1 < m_K; ++k) {
+        ShapeByFrame* a = m_Keys[k]->FindShapeByDefinition(&d);
+        const int n = m_S[k + 1] - m_S[k];
+        if (!a || n < 2 || T(k) <= 0)
+            continue;
+        const ShapeByFrame* b = m_Keys[k + 1]->FindShapeByDefinition(&d);
+        CFrameTweens built = TweensOf(k);
+        CTweenShape* tween = built.FindFrom(a);
+        // Toward a key frame without it the stage's in-betweens are its own
+        // shapes; where they are not tweened it holds still.
+        std::vector<Sample> steps;
+        bool straight = true;
+        const bool upright = b ? tween && PictureSteps(*tween, n, *a, *b, *bitmap, steps, straight) : !tween;
+        built.DeleteTweenShapes();
+        if (!upright)
+            return false;
+        if (!straight)
+            m_PictureSteps[k] = std::move(steps);
+    }
+    return true;
+}
+
+void OwnWriter::DeclarePicture(CShapeParent& d, const std::string& v)
+{
+    const CShapeBitmap& bitmap = *d.GetFillBitmap();
+    const std::string id = BitmapAssetName(m_C.media, bitmap);
+    m_C.mediaFiles.emplace_back(MediaSource(bitmap.GetFileName()), id);
+    std::string script;
+    if (HasHtml5MotionScript(d) && FirstHtml5MotionScript(d, script, v))
+        m_Out << "var " << v << " = new ImageEffect(" << JsSingleQuoted(id) << ");" << kOwnEol << script << kOwnEol;
+    else
+        m_Out << "var " << v << " = new D(D.BITMAP, " << JsSingleQuoted(id) << ");" << kOwnEol;
+}
+
+// The transitions of `d`, named `name`, that first appears in key frame
+// `k` and last in `last`, whose life ends at frame `E`.
+void OwnWriter::WriteTransitions(const CShapeParent& d, const std::string& name, int k, int last, int E)
+{
+    const int w = m_S[k];
+    for (int i = 0; i < d.GetTransitionCount(); ++i) {
+        const CEffect* e = d.GetTransitionAt(i);
+        if (!e)
+            continue;
+        const int n = e->GetKeyFrameCount();
+        int a = 0, b = 0;
+        bool cut = false;
+        if (e->AppliesAtStart() && n > 0 && k + n <= last) {
+            // The stage ends it on the first frame of its last key
+            // frame, at its full value.
+            a = w;
+            b = m_S[k + n];
+        } else if (e->AppliesAtStart()) {
+            a = b = w;
+            for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
+                b += (j == last ? 0 : T(j)) + 1;
+            if (k + n + 1 != m_K)
+                --b, cut = true;
+        } else {
+            int sum = 0;
+            for (int j = std::max(0, last - n); j < last; ++j)
+                sum += T(j) + 1;
+            a = std::max(0, E - sum);
+            b = E;
+            if (last + 1 != m_K)
+                --b, cut = true;
+        }
+        const int dd = b - a;
+        auto v = [&](float p, float q) { return Real(dd == 0 ? p : q - (q - p) / static_cast<float>(dd)); };
+        const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
+        const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
+        const std::string z = std::to_string(e->GetZoomPercent() / 100);
+        // A fade of its own, over the object's transparency and its
+        // tweens: the stage draws the product of the two.
+        if (e->IsFadeIn())
+            m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
+        else if (e->IsFadeOut())
+            m_Out << head << ",'fade',1,0);" << kOwnEol;
+        else if (e->IsExpand())
+            m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
+                  << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
+        else if (e->IsZoomIn())
+            m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
+                  << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kOwnEol;
+        else if (e->IsShrink())
+            m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
+                  << (cut ? v(1, 0.05f) : ".05") << ");" << kOwnEol;
+        else if (e->IsZoomOut())
+            m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
+                  << (cut ? v(1, std::stof(z)) : z) << ");" << kOwnEol;
+    }
+}
+
 void OwnWriter::WriteObject(CShapeParent& d)
 {
     int first = -1, last = -1;
@@ -2704,7 +2864,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
         WriteClip(d, first, last);
         return;
     }
-    if (d.IsVectorShape()) {
+    const bool picture = PictureObject(d, first, last);
+    if (d.IsVectorShape() && !picture) {
         if (d.GetTransitionCount() > 0 || d.GetSpinRotateEffectCount() > 0)
             WriteEffectVector(d, first, last);
         else
@@ -2728,7 +2889,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
     int closing[5] = {0, 0, 0, 0, 0};  // position, scale, rotation, alpha, colour
     bool started[5] = {false, false, false, false, false};
     bool appeared = false, isText = false;
-    const bool unfilled = UnfilledDrawing(d);
+    // A picture shows no colour of its own.
+    const bool unfilled = UnfilledDrawing(d) || picture;
     std::vector<std::pair<int, int>> gaps;
     int visibleFrom = 0;
     for (int k = 0; k <= last; ++k) {
@@ -2749,6 +2911,9 @@ void OwnWriter::WriteObject(CShapeParent& d)
             continue;
         }
         Sample s = SampleOf(*r);
+        // A picture stands by its corner, where the stage draws it.
+        if (picture)
+            s.x = r->GetFillBitmapX() - static_cast<float>(m_X0), s.y = r->GetFillBitmapY() - static_cast<float>(m_Y0);
         if (!appeared) {
             CRect b;
             r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
@@ -2787,6 +2952,8 @@ void OwnWriter::WriteObject(CShapeParent& d)
             d.GetText(text);
             if (r->IsButton()) {
                 DeclareButton(*r, name);
+            } else if (picture) {
+                DeclarePicture(d, name);
             } else if (r->IsText() && text.find_first_of("\r\n") != std::string::npos &&
                        DeclareOutlinedText(m_Out, *r, name, s.x + static_cast<float>(m_X0),
                                            s.y + static_cast<float>(m_Y0))) {
@@ -2824,58 +2991,7 @@ void OwnWriter::WriteObject(CShapeParent& d)
                 Skip("object the own runtime cannot declare");
                 return;
             }
-            // Transitions.
-            for (int i = 0; i < d.GetTransitionCount(); ++i) {
-                const CEffect* e = d.GetTransitionAt(i);
-                if (!e)
-                    continue;
-                const int n = e->GetKeyFrameCount();
-                int a = 0, b = 0;
-                bool cut = false;
-                if (e->AppliesAtStart() && n > 0 && k + n <= last) {
-                    // The stage ends it on the first frame of its last key
-                    // frame, at its full value.
-                    a = w;
-                    b = m_S[k + n];
-                } else if (e->AppliesAtStart()) {
-                    a = b = w;
-                    for (int j = k, counted = 0; j <= last && counted <= n; ++j, ++counted)
-                        b += (j == last ? 0 : T(j)) + 1;
-                    if (k + n + 1 != m_K)
-                        --b, cut = true;
-                } else {
-                    int sum = 0;
-                    for (int j = std::max(0, last - n); j < last; ++j)
-                        sum += T(j) + 1;
-                    a = std::max(0, E - sum);
-                    b = E;
-                    if (last + 1 != m_K)
-                        --b, cut = true;
-                }
-                const int dd = b - a;
-                auto v = [&](float p, float q) { return Real(dd == 0 ? p : q - (q - p) / static_cast<float>(dd)); };
-                const std::string head = name + ".t(" + std::to_string(a) + "," + std::to_string(b);
-                const std::string head2 = name + ".t2(" + std::to_string(a) + "," + std::to_string(b);
-                const std::string z = std::to_string(e->GetZoomPercent() / 100);
-                // A fade of its own, over the object's transparency and its
-                // tweens: the stage draws the product of the two.
-                if (e->IsFadeIn())
-                    m_Out << head << ",'fade',0," << (cut ? v(0, 1) : "1") << ");" << kOwnEol;
-                else if (e->IsFadeOut())
-                    m_Out << head << ",'fade',1,0);" << kOwnEol;
-                else if (e->IsExpand())
-                    m_Out << head2 << ",'scaleX',.05," << (cut ? v(0.05f, 1) : "1") << ",'scaleY',.05,"
-                          << (cut ? v(0.05f, 1) : "1") << ");" << kOwnEol;
-                else if (e->IsZoomIn())
-                    m_Out << head2 << ",'scaleX'," << z << "," << (cut ? v(std::stof(z), 1) : "1") << ",'scaleY',"
-                          << z << "," << (cut ? v(std::stof(z), 1) : "1") << ");" << kOwnEol;
-                else if (e->IsShrink())
-                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, 0.05f) : ".05") << ",'scaleY',1,"
-                          << (cut ? v(1, 0.05f) : ".05") << ");" << kOwnEol;
-                else if (e->IsZoomOut())
-                    m_Out << head2 << ",'scaleX',1," << (cut ? v(1, std::stof(z)) : z) << ",'scaleY',1,"
-                          << (cut ? v(1, std::stof(z)) : z) << ");" << kOwnEol;
-            }
+            WriteTransitions(d, name, k, last, E);
             // Spins and turns, a half turn at a time.
             for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
                 const CEffect* e = d.GetSpinRotateEffectAt(i);
@@ -2915,16 +3031,24 @@ void OwnWriter::WriteObject(CShapeParent& d)
         // key frame to the frame before this one.
         const int end = atLast ? w : w - 1;
         const int n = w - m;
-        if (s.x != prev.x || s.y != prev.y || started[0]) {
+        // A picture's eased span stands where the stage has it at each frame.
+        const auto eased = picture ? m_PictureSteps.find(k - 1) : m_PictureSteps.end();
+        const std::vector<Sample>* steps = eased != m_PictureSteps.end() ? &eased->second : nullptr;
+        const auto stepAt = [&](int f) -> const Sample& { return f == m ? prev : f == w ? s : (*steps)[f - m - 1]; };
+        if (s.x != prev.x || s.y != prev.y || started[0] || steps) {
             if (!started[0] && firstFrame < m)
                 m_Out << name << ".t2(" << firstFrame << "," << (m - 1) << ",'x', " << IntText(firstSample.x) << ","
                       << IntText(firstSample.x) << ",'y', " << IntText(firstSample.y) << "," << IntText(firstSample.y) << ");"
                       << kOwnEol;
             started[0] = true;
             closing[0] = holdStart = w;
-            m_Out << name << ".t2(" << m << "," << end << ",'x', " << IntText(prev.x) << ","
-                  << IntText(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << IntText(prev.y) << ","
-                  << IntText(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kOwnEol;
+            for (int f = m; steps && f <= end; ++f)
+                m_Out << name << ".t2(" << f << "," << f << ",'x', " << Real(stepAt(f).x) << "," << Real(stepAt(f).x)
+                      << ",'y', " << Real(stepAt(f).y) << "," << Real(stepAt(f).y) << ");" << kOwnEol;
+            if (!steps)
+                m_Out << name << ".t2(" << m << "," << end << ",'x', " << IntText(prev.x) << ","
+                      << IntText(atLast ? s.x : Short(prev.x, s.x, n)) << ",'y', " << IntText(prev.y) << ","
+                      << IntText(atLast ? s.y : Short(prev.y, s.y, n)) << ");" << kOwnEol;
             prev.x = s.x, prev.y = s.y;
         }
         if (!scaling && (s.scaleX != prev.scaleX || s.scaleY != prev.scaleY ||
@@ -2943,11 +3067,17 @@ void OwnWriter::WriteObject(CShapeParent& d)
                   << Real(atLast ? s.rotation : Short(prev.rotation, s.rotation, n)) << ");" << kOwnEol;
             prev.rotation = s.rotation;
         }
-        if (s.alpha != prev.alpha || (started[3] && s.alpha < 1)) {
+        const bool fades = steps && std::any_of(steps->begin(), steps->end(),
+                                                [&](const Sample& at) { return at.alpha != prev.alpha; });
+        if (s.alpha != prev.alpha || (started[3] && s.alpha < 1) || fades) {
             started[3] = true;
             closing[3] = w;
-            m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
-                  << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
+            for (int f = m; steps && f <= end; ++f)
+                m_Out << name << ".t(" << f << "," << f << ",'alpha', " << Real(stepAt(f).alpha) << ","
+                      << Real(stepAt(f).alpha) << ");" << kOwnEol;
+            if (!steps)
+                m_Out << name << ".t(" << m << "," << end << ",'alpha', " << Real(prev.alpha) << ","
+                      << Real(atLast ? s.alpha : Short(prev.alpha, s.alpha, n)) << ");" << kOwnEol;
             prev.alpha = s.alpha;
         }
         if (!unfilled && (s.colour != prev.colour || (started[4] && s.colour != firstSample.colour))) {
