@@ -777,6 +777,8 @@ void CMainFrame::SwitchStyle(int command)
             FocusStage();
             return;
         }
+        if (m_hWnd)
+            HideWindowsForPlay();
         // Switching into the wizard, HTML5 or slide-show style turns the
         // drawing of shapes as symbols on.
         if (style != GetSkillLevel() && (style == 779 || style == 6196 || style == 6213 || style == 6268))
@@ -830,6 +832,10 @@ void CMainFrame::SwitchStyle(int command)
         else
             CloseToolPalettes();
         InvalidateStage();
+        if (style != 6268)
+            RestoreWindowsAfterPlay();
+        else
+            ForgetHiddenWindows();
     }
     FocusStage();
 }
