@@ -786,6 +786,9 @@ void CMainFrame::SwitchStyle(int command)
         // The wizards and HTML5 styles number no frames by scene on the bar.
         if (style != GetSkillLevel() && (style == 779 || style == 6196))
             m_App.m_bShowScenesIcons = 0;
+        // The keyframe style edits one instance at a time.
+        if (style != GetSkillLevel() && style == 6196)
+            m_App.m_Settings.bChangeAllInstances = 0;
         m_App.m_Settings.nSkillLevel = style;
         State().m_SkillLevel = style;
     }

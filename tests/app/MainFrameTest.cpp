@@ -127,6 +127,27 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
     EXPECT_EQ(frame.GetSkillLevel(), 6268);
 }
 
+// What each switch sets: the keyframe style turns "change all instances"
+// and the scenes icon off, the jQuery style leaves both, every one draws
+// shapes as symbols.
+TEST_F(MainFrameTest, EachSwitchSetsItsOwnSettings)
+{
+    const struct {
+        UINT command;
+        int changeAll, scenesIcon;
+    } cases[] = {{ID_STYLE_JQUERY, 1, 1}, {ID_STYLE_SLIDESHOW, 1, 1}, {ID_STYLE_HTML5, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        app.m_Settings.bChangeAllInstances = 1;
+        app.m_bShowScenesIcons = 1;
+        app.m_bDrawSymbols = 0;
+        frame.SwitchStyle(static_cast<int>(c.command));
+        EXPECT_EQ(app.m_Settings.bChangeAllInstances, c.changeAll);
+        EXPECT_EQ(app.m_bShowScenesIcons, c.scenesIcon);
+        EXPECT_EQ(app.m_bDrawSymbols, 1);
+    }
+}
+
 TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
 {
     // command, empty document, document on an in-between frame in single step
