@@ -87,7 +87,7 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         std::vector<UINT> lacks;
     } cases[] = {
         {6196, 4767, {ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, 33221}, {ID_STYLE_BASIC, 33311, 33117, 33300, 6216}},
-        {6213, 4790, {ID_STYLE_HTML5, 33311, 33320, 6216}, {ID_STYLE_WIZARDS, 33221, 33300}},
+        {6213, 4790, {ID_STYLE_HTML5, 33311, 33320, 6216, 33317}, {ID_STYLE_WIZARDS, 33221, 33300}},
         {6268, 6239, {ID_STYLE_SLIDESHOW}, {ID_SCOPE_THIS_FRAME, 32881, 33300}},
         {779, 721, {ID_STYLE_WIZARDS, 637}, {ID_STYLE_HTML5, ID_STYLE_SLIDESHOW}},
     };
@@ -106,6 +106,8 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         for (UINT id : c.lacks)
             EXPECT_FALSE(items.count(id)) << id;
         EXPECT_EQ(items[32975], "Edit > Paste to File...") << "the edit buffer written to a file of its own";
+        if (c.style == 6213)
+            EXPECT_EQ(items[33317], "Pages > List of Pages");
         EXPECT_EQ(frame.GetMenu()->GetMenuString(ID_APP_ABOUT, ui::MF_BYCOMMAND), "About Pellwick...");
         EXPECT_EQ(frame.GetMenuBar().GetMenu(), frame.GetMenu());
     }
