@@ -777,6 +777,8 @@ void CMainFrame::SwitchStyle(int command)
             FocusStage();
             return;
         }
+        if (m_hWnd)
+            HideWindowsForPlay();
         // Switching into the wizard, HTML5 or slide-show style turns the
         // drawing of shapes as symbols on.
         if (style != GetSkillLevel() && (style == 779 || style == 6196 || style == 6213 || style == 6268))
@@ -784,6 +786,9 @@ void CMainFrame::SwitchStyle(int command)
         // The wizards and HTML5 styles number no frames by scene on the bar.
         if (style != GetSkillLevel() && (style == 779 || style == 6196))
             m_App.m_bShowScenesIcons = 0;
+        // The keyframe style edits one instance at a time.
+        if (style != GetSkillLevel() && style == 6196)
+            m_App.m_Settings.bChangeAllInstances = 0;
         m_App.m_Settings.nSkillLevel = style;
         State().m_SkillLevel = style;
     }
@@ -830,6 +835,10 @@ void CMainFrame::SwitchStyle(int command)
         else
             CloseToolPalettes();
         InvalidateStage();
+        if (style != 6268)
+            RestoreWindowsAfterPlay();
+        else
+            ForgetHiddenWindows();
     }
     FocusStage();
 }

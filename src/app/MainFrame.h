@@ -559,6 +559,9 @@ public:
     // when it ends, unless the window is closing.
     void HideWindowsForPlay();
     void RestoreWindowsAfterPlay();
+    // A switch to another style closes the same windows; every style but the
+    // slide show opens them again, the slide show forgets them.
+    void ForgetHiddenWindows();
     // The movie plays and steps at its own size, in the middle of the view.
     void ShowStageForPlay();
 

@@ -227,6 +227,14 @@ void CMainFrame::RestoreWindowsAfterPlay()
     FocusStage();
 }
 
+void CMainFrame::ForgetHiddenWindows()
+{
+    m_bHiddenForPlay = false;
+    for (bool* noted : {&m_bReopenObjects, &m_bReopenKeyFrames, &m_bReopenProperties, &m_bReopenScore,
+                        &m_bReopenScenes, &m_bReopenPages, &m_bReopenLibrary, &m_bReopenOverview})
+        *noted = false;
+}
+
 bool CMainFrame::IsAnyToolPaletteVisible() const
 {
     return (m_pToolPalette && m_pToolPalette->m_hWnd && m_pToolPalette->IsWindowVisible()) ||

@@ -364,6 +364,7 @@ const Entry kEntries[] = {
     {"Options > Show All Masking\tCtrl+M", 33005, kAll},
 
     {"Pages > Add Page", 6216, kJQuery},
+    {"Pages > List of Pages", 33317, kJQuery},
     {"Pages > Background Color > Use Page Theme", 33364, kJQuery},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},

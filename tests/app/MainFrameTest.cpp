@@ -87,7 +87,7 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         std::vector<UINT> lacks;
     } cases[] = {
         {6196, 4767, {ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, 33221}, {ID_STYLE_BASIC, 33311, 33117, 33300, 6216}},
-        {6213, 4790, {ID_STYLE_HTML5, 33311, 33320, 6216}, {ID_STYLE_WIZARDS, 33221, 33300}},
+        {6213, 4790, {ID_STYLE_HTML5, 33311, 33320, 6216, 33317}, {ID_STYLE_WIZARDS, 33221, 33300}},
         {6268, 6239, {ID_STYLE_SLIDESHOW}, {ID_SCOPE_THIS_FRAME, 32881, 33300}},
         {779, 721, {ID_STYLE_WIZARDS, 637}, {ID_STYLE_HTML5, ID_STYLE_SLIDESHOW}},
     };
@@ -106,6 +106,8 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
         for (UINT id : c.lacks)
             EXPECT_FALSE(items.count(id)) << id;
         EXPECT_EQ(items[32975], "Edit > Paste to File...") << "the edit buffer written to a file of its own";
+        if (c.style == 6213)
+            EXPECT_EQ(items[33317], "Pages > List of Pages");
         EXPECT_EQ(frame.GetMenu()->GetMenuString(ID_APP_ABOUT, ui::MF_BYCOMMAND), "About Pellwick...");
         EXPECT_EQ(frame.GetMenuBar().GetMenu(), frame.GetMenu());
     }
@@ -125,6 +127,27 @@ TEST_F(MainFrameTest, EachStyleShowsItsMenuAndTheStyleEntriesItOffers)
     // The three levels that cannot be entered change nothing.
     frame.SwitchStyle(ID_STYLE_ADVANCED);
     EXPECT_EQ(frame.GetSkillLevel(), 6268);
+}
+
+// What each switch sets: the keyframe style turns "change all instances"
+// and the scenes icon off, the jQuery style leaves both, every one draws
+// shapes as symbols.
+TEST_F(MainFrameTest, EachSwitchSetsItsOwnSettings)
+{
+    const struct {
+        UINT command;
+        int changeAll, scenesIcon;
+    } cases[] = {{ID_STYLE_JQUERY, 1, 1}, {ID_STYLE_SLIDESHOW, 1, 1}, {ID_STYLE_HTML5, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        app.m_Settings.bChangeAllInstances = 1;
+        app.m_bShowScenesIcons = 1;
+        app.m_bDrawSymbols = 0;
+        frame.SwitchStyle(static_cast<int>(c.command));
+        EXPECT_EQ(app.m_Settings.bChangeAllInstances, c.changeAll);
+        EXPECT_EQ(app.m_bShowScenesIcons, c.scenesIcon);
+        EXPECT_EQ(app.m_bDrawSymbols, 1);
+    }
 }
 
 TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)

@@ -279,12 +279,16 @@ TEST_F(DocumentTest, RecordsOfKindsNotBuiltAreRefusedByName)
     EXPECT_NE(m_Messages.LastText().find("while loading class CZevFile"), std::string::npos);
 }
 
-TEST_F(DocumentTest, MovieRecordChecksItsExportFlag)
+// A broken movie record is told, and the file reads on from the next line;
+// what the record read before the fault stays.
+TEST_F(DocumentTest, ABrokenMovieRecordIsToldAndTheFileReadsOn)
 {
-    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0, "2") + "$end$\n"), 0);
-    ASSERT_FALSE(m_Messages.shown.empty());
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1, "2") + KeyFrame("after") + "$end$\n"), 1);
+    ASSERT_EQ(m_Messages.shown.size(), 1u) << m_Messages.LastText();
     EXPECT_EQ(m_Messages.shown[0].text, "bad value for $ex$ in CZevMovie");
-    EXPECT_EQ(m_Doc.GetReaderClass(), "CZevMovie");
+    EXPECT_EQ(m_Doc.GetMovie()->m_Description, "about");
+    EXPECT_EQ(m_Doc.GetMovie()->GetExportFlag(), 1);
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"after"});
 }
 
 TEST_F(DocumentTest, MovieRecordBeforeVersion96HasNoClassNames)

@@ -272,7 +272,13 @@ if check(frames is not None, "the Key Frames palette shows"):
     chord(window, "ctrl+k")
     settle()
 
-# 5. The slide-show style asks first; Enter keeps everything.
+# 5. The slide-show style asks first; Enter keeps everything, the List of
+# Objects too; the switch then closes the list and brings it back in no style.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+objects_shown = lambda t: any(w["visible"] and w["title"] == "Objects" for w in t["windows"])  # noqa: E731
+chord(window, "F9")
+check(wait_for(lambda t: objects_shown(t) or None, 10) is not None, "F9 opens the List of Objects")
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
 if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
@@ -283,6 +289,7 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
         check(wait_for(lambda t: question(t) is None, 10) is not None, "Enter answers it")
         settle()
         check(stage_shows(window, expected, "kept"), "Enter is No: every object stays on the stage")
+        check(objects_shown(read_tree()), "after No the List of Objects is still open")
 if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
     box = wait_for(question, 15, "asked again")
     if box is not None:
@@ -292,6 +299,7 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
             settle()
         main = wait_for(lambda t: menu_entry(t, "Edit", "Undo"), 10)
         check(main is not None and main.get("enabled"), "after the deletion Edit > Undo is enabled")
+        check(not objects_shown(read_tree()), "the slide show closed the List of Objects")
         shot = screenshot(window, "deleted")
         # The slider bar's section buttons: a one-line caption each, the long text as the tip.
         overlays = find_node(read_tree(), id=6269)
@@ -319,6 +327,7 @@ if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow A
         menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 with Keyframe Animation")
         check(wait_for(lambda t: dock(t) == [6261, 6262, 6263, 6264, 6265] or None, 15) is not None,
               f"the keyframe style shows the right-dock bar's five tabs ({dock(read_tree())})")
+        check(not objects_shown(read_tree()), "nor does the keyframe style bring it back")
         if menu_by_clicks("File", "User Interface Style/Export Mode", "Html5 Slideshow Ad"):
             shown = wait_for(lambda t: find_node(t, id=6269, visible=True), 15, "the slider bar shows again")
             check(shown is not None and question(read_tree()) is None, "on an empty canvas the slide show asks nothing")

@@ -926,9 +926,12 @@ int BodyReader::End(const std::string&)
 
 // A movie record that fails stops the read: the rest of the file would be
 // read out of step.
+// A broken movie record has told its fault; the file reads on from the next
+// line, the record keeping what it read before the fault.
 int BodyReader::MovieRecord(const std::string&)
 {
-    return m_Movie->Load(m_In, m_Doc);
+    m_Movie->Load(m_In, m_Doc);
+    return 1;
 }
 
 int BodyReader::ListCount(const std::string& tag)
