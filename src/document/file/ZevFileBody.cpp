@@ -924,8 +924,6 @@ int BodyReader::End(const std::string&)
     return 1;
 }
 
-// A movie record that fails stops the read: the rest of the file would be
-// read out of step.
 // A broken movie record has told its fault; the file reads on from the next
 // line, the record keeping what it read before the fault.
 int BodyReader::MovieRecord(const std::string&)
