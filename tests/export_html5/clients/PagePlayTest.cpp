@@ -2394,7 +2394,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
-         {"_m.tw(Tw.get(v1,{$:1}).m(160,7,createjs.Ease.quadOut));"}},
+         {"v1.set({x:-304,y:-203});", "_m.tw(Tw.get(v1,{$:1}).m(464,7,createjs.Ease.quadOut));"}},
         // A diamond that gains a fifth point in its second key frame as it
         // moves: the first key frame lists that point too, between its
         // neighbours, so both key frames have the same path numbers.
@@ -2442,7 +2442,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {5, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", ".t({x:250,y:50}"}},
+         {".tw(Tw.get(v", "v0.set({x:-304,y:-203});", ".t({x:-54,y:-153}"}},
         // A square filled with a radial gradient that crosses the stage
         // growing, then comes back: the gradient's place and square tween
         // with the points, so the shape is declared once.
@@ -2736,7 +2736,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {4, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
+         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:-64,y:-113},5));"},
          30,
          true,
          {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,"}},

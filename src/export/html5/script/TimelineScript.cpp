@@ -307,6 +307,14 @@ VectorStyle TaperedBandStyle(const ShapeByFrame& record)
     return s;
 }
 
+// The line that places an object drawn in its own coordinates; a place
+// within a thousandth of nought is nought.
+std::string PositionLine(const std::string& name, float x, float y)
+{
+    auto snapped = [](float v) { return std::fabs(v) < 0.001f ? 0.0f : v; };
+    return name + ".set({x:" + PlainFloat(snapped(x)) + ",y:" + PlainFloat(snapped(y)) + "});\r\n";
+}
+
 // The drop shadow of a definition cast by the object `v`, as a CreateJS
 // shadow; empty without one. A mask casts none.
 std::string ShadowLine(const CShapeParent& d, const std::string& v)
@@ -814,8 +822,10 @@ private:
     // Declares one record as `name`; false when the page cannot show it.
     // `effect`: a tween's effects at the record's step, where the record
     // alone does not know them.
+    // With `place` an outline is drawn about the record's translation and
+    // a line of its own places it; without, its points are less (ox, oy).
     bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
-                 const KeyFrameEffect* effect = nullptr);
+                 const KeyFrameEffect* effect = nullptr, bool place = true);
     // The picture fill of a tween at a step, as the stage lays it.
     void StepPicture(CTweenShape& tween, int step, VectorStyle& s) const;
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
@@ -1186,8 +1196,9 @@ void TimelineWriter::WriteTimeline()
                 if (s.filled)
                     StepPicture(*tween, step, s);
                 const std::string name = NextName("v", m_C.counters.object);
-                if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
+                if (!DeclareVector(name, o, s, false, 0, 0))
                     continue;
+                m_Out << PositionLine(name, -m_OffsetX, -m_OffsetY);
                 // A masked tween is drawn through the mask object, which
                 // stands where the mask's own tween has it at this step.
                 link(name, tween->GetStartState());
@@ -1270,13 +1281,13 @@ void TimelineWriter::WriteMasks()
                 continue;
             auto& at = outlines[d];
             if (const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{}); !o.Vertices.empty()) {
-                at[static_cast<std::size_t>(F)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+                at[static_cast<std::size_t>(F)] = MakePathItems(o, 0, 0, m_C.precision);
                 m_Masks[d].shown[n] = true;
             }
             CTweenShape* tween = tweens > 0 ? built.FindFrom(r) : nullptr;
             for (int step = 1; tween && step <= tweens && F + step < m_FrameCount; ++step)
                 if (const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0); !o.Vertices.empty())
-                    at[static_cast<std::size_t>(F + step)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+                    at[static_cast<std::size_t>(F + step)] = MakePathItems(o, 0, 0, m_C.precision);
         }
     }
     for (const CShapeParent* d : used) {
@@ -1316,7 +1327,7 @@ void TimelineWriter::WriteMasks()
         m_Out << ")";
         if (outline[0] != 0)
             m_Out << ".set({seg:" << outline[0] << "})";
-        m_Out << ";\r\n";
+        m_Out << ";\r\n" << PositionLine(name, -m_OffsetX, -m_OffsetY);
         NumberChains chains;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
             const PathItems& p = *at[firsts[i]];
@@ -1503,7 +1514,7 @@ void TimelineWriter::PrepareChains()
                 for (std::size_t j = 0; j < n && !earlier; ++j)
                     if (it->second.keys[j].record)
                         earlier = &it->second.keys[j];
-                if (!KeyGradient(*r, earlier ? earlier->record : nullptr, m_OffsetX, m_OffsetY, key.terms)) {
+                if (!KeyGradient(*r, earlier ? earlier->record : nullptr, 0, 0, key.terms)) {
                     it = chains.erase(it);
                     continue;
                 }
@@ -1514,7 +1525,7 @@ void TimelineWriter::PrepareChains()
                     it = chains.erase(it);
                     continue;
                 }
-                key.path = MakePathItems(key.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                key.path = MakePathItems(key.outline, 0, 0, m_C.precision);
                 key.colour = r->GetBodyColor() & 0xFFFFFF;
                 key.alpha = 1.0f - static_cast<float>(std::clamp(r->GetBodyTransparency(), 0, 255)) / 255.0f;
                 key.width = key.outline.Lined ? r->GetScaledOutlineThickness() : 0.0f;
@@ -1546,7 +1557,7 @@ void TimelineWriter::PrepareChains()
             for (int step = 1; step <= tweens; ++step) {
                 Step s;
                 s.outline = TweenShapeOutline(*tween, step, 0, 0);
-                s.path = MakePathItems(s.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                s.path = MakePathItems(s.outline, 0, 0, m_C.precision);
                 s.style.filled = s.outline.Filled;
                 s.style.fill = tween->GetBodyColorAt(step);
                 s.style.fillTransparency = tween->GetBodyTransparencyAt(step);
@@ -1556,7 +1567,7 @@ void TimelineWriter::PrepareChains()
                 s.style.closed = s.outline.Closed;
                 s.style.shadow = d;
                 if ((s.gradient = StepGradientStyle(*tween, step, s.style)))
-                    GradientTerms(*s.gradient, s.style, m_OffsetX, m_OffsetY, s.terms);
+                    GradientTerms(*s.gradient, s.style, 0, 0, s.terms);
                 steps.push_back(std::move(s));
             }
         }
@@ -1580,8 +1591,9 @@ void TimelineWriter::PrepareChains()
         style.closed = f.outline.Closed;
         style.shadow = d;
         GradientBox(*f.record, style);
-        if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
+        if (!DeclareVector(name, f.outline, style, false, 0, 0, &out))
             continue;
+        out << PositionLine(name, -m_OffsetX, -m_OffsetY);
         const std::string maskName = MaskName(chain.mask);
         if (!maskName.empty())
             out << name << ".mask=" << maskName << ";\r\n";
@@ -1614,8 +1626,9 @@ void TimelineWriter::PrepareChains()
                     if (s.outline.Vertices.empty())
                         continue;
                     const std::string shape = NextName("v", m_C.counters.object);
-                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
-                        sampled << (maskName.empty() ? "" : shape + ".mask=" + maskName + ";\r\n") << m_Timeline
+                    if (DeclareVector(shape, s.outline, s.style, false, 0, 0, &sampled))
+                        sampled << PositionLine(shape, -m_OffsetX, -m_OffsetY)
+                                << (maskName.empty() ? "" : shape + ".mask=" + maskName + ";\r\n") << m_Timeline
                                 << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
                 }
             };
@@ -2097,7 +2110,7 @@ void TimelineWriter::PrepareMoveChains()
         key.x = r.GetVertexAt(0)->GetX() + r.GetXTranslate();
         key.y = r.GetVertexAt(0)->GetY() + r.GetYTranslate();
         std::ostringstream out;
-        if (!Declare(r, "v", m_OffsetX + key.x, m_OffsetY + key.y, &out))
+        if (!Declare(r, "v", m_OffsetX + key.x, m_OffsetY + key.y, &out, nullptr, false))
             return false;
         text = out.str();
         return true;
@@ -2192,8 +2205,9 @@ void TimelineWriter::PrepareMoveChains()
         if (mask)
             out << name << ".mask=" << MaskName(mask) << ";\r\n";
         // A picture drawn as an image object stands where its place says; an
-        // outline is drawn where it stands, its place nought.
-        float baseX = -f.x, baseY = -f.y;
+        // outline where its translation stands.
+        float baseX = f.record->GetXTranslate() - m_OffsetX - f.x;
+        float baseY = f.record->GetYTranslate() - m_OffsetY - f.y;
         if (d->GetFillBitmap() && out.str().find("=D.i(") != std::string::npos) {
             baseX = f.record->GetFillBitmapX() - m_OffsetX - f.x;
             baseY = f.record->GetFillBitmapY() - m_OffsetY - f.y;
@@ -2266,7 +2280,7 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
 std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
 
 bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to,
-                             const KeyFrameEffect* effect)
+                             const KeyFrameEffect* effect, bool place)
 {
     const CShapeParent& d = *record.GetShape();
     if (d.IsText() && !d.IsTextField()) {
@@ -2290,8 +2304,17 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
     ApplyToOutline(keyEffect, o);
     VectorStyle s;
+    // The outline in its own coordinates, its place a line of its own.
+    const float tx = place ? record.GetXTranslate() : ox, ty = place ? record.GetYTranslate() : oy;
+    auto outline = [&](const VectorStyle& style) {
+        if (!DeclareVector(name, o, style, d.IsMask(), tx, ty, to))
+            return false;
+        if (place)
+            (to ? *to : m_Out) << PositionLine(name, tx - ox, ty - oy);
+        return true;
+    };
     if (band)
-        return DeclareVector(name, o, TaperedBandStyle(record), d.IsMask(), ox, oy, to);
+        return outline(TaperedBandStyle(record));
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
         // before the timeline was built.
@@ -2348,7 +2371,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.borderTransparency = keyEffect.border;
     s.closed = o.Closed;
     s.shadow = &d;
-    const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
+    const bool ok = outline(s);
     if (ok && !s.image.empty() && !d.IsMask())
         WriteMotionScript(d, name);
     return ok;
