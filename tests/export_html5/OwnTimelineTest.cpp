@@ -116,7 +116,8 @@ TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
     // same curve: the square's numbers tween by its name, and no in-between
     // is an object of its own.
     const std::string createJs = Script(0);
-    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:10}).m(360,10,createjs.Ease.quadOut));"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:10}).m(360,10,createjs.Ease.quadOut));"), std::string::npos)
+        << createJs;
     EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
     EXPECT_EQ(createJs.find("var v1="), std::string::npos) << createJs;
 }
@@ -282,6 +283,31 @@ TEST_F(TweenedPage, AZoomingTextIsHeldByAContainerOffByHalfItsSize)
     EXPECT_NE(x, std::string::npos) << own;
     EXPECT_NE(y, std::string::npos) << own;
     EXPECT_NE(own.find("v0.addChild(v_0);", y), std::string::npos) << own;
+}
+
+// A symbol that zooms in is held in a container about the middle of its
+// box, which its zoom scales and its place moves; one that spins is not.
+TEST_F(TweenedPage, AZoomingSymbolIsHeldByAContainerAboutTheMiddleOfItsBox)
+{
+    NSidedByFrame* zooming = Polygon(Main(), Definition(Main(), "zooming"), 0, 300, 200, 4, 40, 0x3366CC);
+    auto* zoom = new CZoomIn;
+    zoom->SetZoomPercent(200);
+    zoom->SetKeyFrameCount(1);
+    zooming->GetShape()->AddTransition(zoom);
+    NSidedByFrame* spinning = Polygon(Main(), Definition(Main(), "spinning"), 0, 100, 100, 4, 40, 0x3366CC);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(20);
+    spinning->GetShape()->AddSpinRotateEffect(spin);
+    ASSERT_TRUE(MakeSymbol(zooming));
+    ASSERT_TRUE(MakeSymbol(spinning));
+    Main().AddKeyFrame(Main().m_KeyFrames.GetAt(0)->Duplicate());
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    const std::string createJs = Script(0);
+    for (const char* line : {"var v0=D.c();\r\nvar v_0=D.v([", "v_0.set({x:-40,y:-40});\r\nv0.addChild(v_0);",
+                             "v0.set({scaleX:2, scaleY:2});\r\n_m.tw(Tw.get(v0).w(0).t({scaleX:1,scaleY:1},4));",
+                             "v0.set({x:-4,y:-3});"})
+        EXPECT_NE(createJs.find(line), std::string::npos) << line << "\n" << createJs;
+    EXPECT_EQ(createJs.find("=D.c();"), createJs.rfind("=D.c();")) << createJs;
 }
 
 // A bone laid on the page, as the skeleton command lays it, is the rig

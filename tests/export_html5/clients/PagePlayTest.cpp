@@ -2114,6 +2114,39 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         EXPECT_NE(script.find("v0.t(0,8,'fade',0,1);"), std::string::npos) << script;
         EXPECT_NE(script.find("v1.t(0,8,'fade',1,0);"), std::string::npos) << script;
     }
+    // On CreateJS a symbol drawn half as large again that zooms in, and a
+    // half-clear one that fades in: each zooms or fades as it is drawn, its
+    // own scale and transparency kept.
+    NewDocument();
+    {
+        const struct {
+            const char* name;
+            CEffect* effect;
+            float x;
+        } kept[] = {{"scaled-zoom", new CZoomIn, 100}, {"clear-fade", new CFadeIn, 300}};
+        for (const auto& c : kept) {
+            NSidedShape* d = Definition(Main(), c.name);
+            NSidedByFrame* r = Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + 100, 8,
+                                       30, 0x2060C0);
+            c.effect->SetKeyFrameCount(2);
+            d->AddTransition(c.effect);
+            const int at = Main().m_KeyFrames.GetAt(0)->IndexOfShape(r);
+            ASSERT_TRUE(MakeSymbol(r));
+            ShapeByFrame* instance = Main().m_KeyFrames.GetAt(0)->GetShapeAt(at);
+            if (c.x < 200)
+                instance->SetSymbolScaleX(1.5f), instance->SetSymbolScaleY(1.5f);
+            else
+                instance->SetBodyTransparency(128);
+        }
+        for (int k = 1; k < 3; ++k)
+            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+        for (int k = 0; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+        fs::path keptZev;
+        json& page = ExportByCommand(folder, "kept-as-drawn", 0, keptZev);
+        for (int index : {0, 4, 8})
+            HoldOn(page, 0, keptZev, "symbol-transitions-kept-as-drawn-" + std::to_string(index + 1), index, 30);
+    }
     // A text zooming in over two of three key frames on the own runtime: by
     // the transition's factor, done on the last key frame's first frame as
     // the stage has it, not a frame later.
