@@ -2166,6 +2166,11 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     // Its first frames stand up to 2 pixels off, the box's centre kept whole.
     for (int index : {6, 7, 8})
         HoldOn(zoomed, 1, zev, "symbol-transitions-zoomed-text-" + std::to_string(index + 1), index, 30);
+    // On CreateJS the same text grows about the middle of its box at every
+    // frame, as the stage grows it.
+    json& zoomedCreateJs = ExportByCommand(folder, "zoomed-text-createjs", 0, zev);
+    for (int index = 0; index <= 8; index += 2)
+        HoldOn(zoomedCreateJs, 0, zev, "symbol-transitions-zoomed-text-createjs-" + std::to_string(index + 1), index, 30);
     // The same text drawn half as large again: its zoom scales it as drawn,
     // and its own scale is not put on it a second time.
     for (int k = 0; k < 3; ++k)
