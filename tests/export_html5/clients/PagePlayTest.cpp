@@ -2170,7 +2170,8 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     // frame, as the stage grows it.
     json& zoomedCreateJs = ExportByCommand(folder, "zoomed-text-createjs", 0, zev);
     for (int index = 0; index <= 8; index += 2)
-        HoldOn(zoomedCreateJs, 0, zev, "symbol-transitions-zoomed-text-createjs-" + std::to_string(index + 1), index, 30);
+        HoldOn(zoomedCreateJs, 0, zev, "symbol-transitions-zoomed-text-createjs-" + std::to_string(index + 1), index,
+               30);
     // The same text drawn half as large again: its zoom scales it as drawn,
     // and its own scale is not put on it a second time.
     for (int k = 0; k < 3; ++k)
