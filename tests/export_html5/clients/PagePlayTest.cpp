@@ -2216,6 +2216,27 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
             EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
         }
     }
+    {
+        // Two centred lines zooming in on CreateJS: about the middle of
+        // their box, each line where the stage centres it.
+        NewDocument();
+        CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
+        lines->SetTextAlignment(1);
+        auto* zoomLines = new CZoomIn;
+        zoomLines->SetZoomPercent(200);
+        zoomLines->SetKeyFrameCount(2);
+        lines->AddTransition(zoomLines);
+        Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+        for (int k = 1; k < 3; ++k)
+            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+        for (int k = 0; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+        fs::path linesZev;
+        json& zoomedLines = ExportByCommand(folder, "zoomed-lines-createjs", 0, linesZev);
+        for (int index = 0; index <= 8; index += 2)
+            HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-zoomed-lines-createjs-" + std::to_string(index + 1),
+                   index, 30);
+    }
     m_Doc.m_Html5Export = 0;
     Run();
     JudgeHolds(true);
