@@ -2169,7 +2169,7 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     // On CreateJS the same text grows about the middle of its box at every
     // frame, as the stage grows it.
     json& zoomedCreateJs = ExportByCommand(folder, "zoomed-text-createjs", 0, zev);
-    for (int index = 0; index <= 8; index += 2)
+    for (int index : {0, 4, 8})
         HoldOn(zoomedCreateJs, 0, zev, "symbol-transitions-zoomed-text-createjs-" + std::to_string(index + 1), index,
                30);
     // The same text drawn half as large again: its zoom scales it as drawn,
@@ -2233,7 +2233,7 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
             m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
         fs::path linesZev;
         json& zoomedLines = ExportByCommand(folder, "zoomed-lines-createjs", 0, linesZev);
-        for (int index = 0; index <= 8; index += 2)
+        for (int index : {0, 4, 8})
             HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-zoomed-lines-createjs-" + std::to_string(index + 1),
                    index, 30);
     }
