@@ -79,7 +79,8 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
 {
     Build(0);
     // The first point, x 340 on the stage: 311 from the stage's corner on the
-    // own runtime, 36 from its centre on the CreateJS one. The last key
+    // own runtime; on the CreateJS one the path keeps the stage's numbers and
+    // a line of its own places the shape about the stage's centre. The last key
     // frame's tween ends on it with the exact value. Every x moves alike:
     // one call for all of them, on the own runtime as changes from the
     // declared path (311 + 100), which the first frame has as it stands;
@@ -91,7 +92,8 @@ TEST_F(TweenedPage, AStraightMoveTweensThePathNumbersOnBothRuntimes)
     EXPECT_EQ(own.find(" = D.v([", own.find("root.addChild(v0);")), std::string::npos) << own;
     const std::string createJs = Script(0);
     // On the CreateJS one each x of the path has a chain of its own.
-    const std::pair<int, int> xs[] = {{1, 136}, {4, 136}, {7, 96}, {10, 56}, {13, 96}, {16, 136}};
+    EXPECT_NE(createJs.find("v0.set({x:-304,y:-203});"), std::string::npos) << createJs;
+    const std::pair<int, int> xs[] = {{1, 440}, {4, 440}, {7, 400}, {10, 360}, {13, 400}, {16, 440}};
     for (const auto& [index, x] : xs)
         EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:" + std::to_string(index) + "}).m(" + std::to_string(x) + ",10));"),
                   std::string::npos)
@@ -114,7 +116,8 @@ TEST_F(TweenedPage, AnEasedSpanShowsTheStagesInBetweens)
     // same curve: the square's numbers tween by its name, and no in-between
     // is an object of its own.
     const std::string createJs = Script(0);
-    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:10}).m(56,10,createjs.Ease.quadOut));"), std::string::npos) << createJs;
+    EXPECT_NE(createJs.find("_m.tw(Tw.get(v0,{$:10}).m(360,10,createjs.Ease.quadOut));"), std::string::npos)
+        << createJs;
     EXPECT_NE(createJs.find("_m.add(v0);"), std::string::npos) << createJs;
     EXPECT_EQ(createJs.find("var v1="), std::string::npos) << createJs;
 }
@@ -241,7 +244,9 @@ TEST_F(TweenedPage, OutlineDeclarationsSpellEveryItemAndNullForWhatIsMissing)
     const std::string createJs = Script(0);
     // Three line items after the move and the closing line: 12 numbers and
     // markers before the closing one, which starts on no curve.
-    EXPECT_NE(createJs.find("=D.v([M,-204,-103,L,-204,-103,L,-194,-103,L,-194,-93,L,-204,-103],12,0,null,2,\"#302010\");"),
+    // The outline in its own numbers, placed by a line of its own.
+    EXPECT_NE(createJs.find("=D.v([M,100,100,L,100,100,L,110,100,L,110,110,L,100,100],12,0,null,2,\"#302010\");\r\n"
+                            "v0.set({x:-304,y:-203});"),
               std::string::npos)
         << createJs;
     EXPECT_EQ(createJs.find("[N,"), std::string::npos) << createJs;
@@ -278,6 +283,31 @@ TEST_F(TweenedPage, AZoomingTextIsHeldByAContainerOffByHalfItsSize)
     EXPECT_NE(x, std::string::npos) << own;
     EXPECT_NE(y, std::string::npos) << own;
     EXPECT_NE(own.find("v0.addChild(v_0);", y), std::string::npos) << own;
+}
+
+// A symbol that zooms in is held in a container about the middle of its
+// box, which its zoom scales and its place moves; one that spins is not.
+TEST_F(TweenedPage, AZoomingSymbolIsHeldByAContainerAboutTheMiddleOfItsBox)
+{
+    NSidedByFrame* zooming = Polygon(Main(), Definition(Main(), "zooming"), 0, 300, 200, 4, 40, 0x3366CC);
+    auto* zoom = new CZoomIn;
+    zoom->SetZoomPercent(200);
+    zoom->SetKeyFrameCount(1);
+    zooming->GetShape()->AddTransition(zoom);
+    NSidedByFrame* spinning = Polygon(Main(), Definition(Main(), "spinning"), 0, 100, 100, 4, 40, 0x3366CC);
+    auto* spin = new CSpinEffect;
+    spin->SetDegrees(20);
+    spinning->GetShape()->AddSpinRotateEffect(spin);
+    ASSERT_TRUE(MakeSymbol(zooming));
+    ASSERT_TRUE(MakeSymbol(spinning));
+    Main().AddKeyFrame(Main().m_KeyFrames.GetAt(0)->Duplicate());
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    const std::string createJs = Script(0);
+    for (const char* line : {"var v0=D.c();\r\nvar v_0=D.v([", "v_0.set({x:-40,y:-40});\r\nv0.addChild(v_0);",
+                             "v0.set({scaleX:2, scaleY:2});\r\n_m.tw(Tw.get(v0).w(0).t({scaleX:1,scaleY:1},4));",
+                             "v0.set({x:-4,y:-3});"})
+        EXPECT_NE(createJs.find(line), std::string::npos) << line << "\n" << createJs;
+    EXPECT_EQ(createJs.find("=D.c();"), createJs.rfind("=D.c();")) << createJs;
 }
 
 // A bone laid on the page, as the skeleton command lays it, is the rig

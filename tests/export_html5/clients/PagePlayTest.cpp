@@ -2158,6 +2158,39 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         EXPECT_NE(script.find("v0.t(0,8,'fade',0,1);"), std::string::npos) << script;
         EXPECT_NE(script.find("v1.t(0,8,'fade',1,0);"), std::string::npos) << script;
     }
+    // On CreateJS a symbol drawn half as large again that zooms in, and a
+    // half-clear one that fades in: each zooms or fades as it is drawn, its
+    // own scale and transparency kept.
+    NewDocument();
+    {
+        const struct {
+            const char* name;
+            CEffect* effect;
+            float x;
+        } kept[] = {{"scaled-zoom", new CZoomIn, 100}, {"clear-fade", new CFadeIn, 300}};
+        for (const auto& c : kept) {
+            NSidedShape* d = Definition(Main(), c.name);
+            NSidedByFrame* r = Polygon(Main(), d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + 100, 8,
+                                       30, 0x2060C0);
+            c.effect->SetKeyFrameCount(2);
+            d->AddTransition(c.effect);
+            const int at = Main().m_KeyFrames.GetAt(0)->IndexOfShape(r);
+            ASSERT_TRUE(MakeSymbol(r));
+            ShapeByFrame* instance = Main().m_KeyFrames.GetAt(0)->GetShapeAt(at);
+            if (c.x < 200)
+                instance->SetSymbolScaleX(1.5f), instance->SetSymbolScaleY(1.5f);
+            else
+                instance->SetBodyTransparency(128);
+        }
+        for (int k = 1; k < 3; ++k)
+            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+        for (int k = 0; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+        fs::path keptZev;
+        json& page = ExportByCommand(folder, "kept-as-drawn", 0, keptZev);
+        for (int index : {0, 4, 8})
+            HoldOn(page, 0, keptZev, "symbol-transitions-kept-as-drawn-" + std::to_string(index + 1), index, 30);
+    }
     // A text zooming in over two of three key frames on the own runtime: by
     // the transition's factor, done on the last key frame's first frame as
     // the stage has it, not a frame later.
@@ -2177,6 +2210,12 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     // Its first frames stand up to 2 pixels off, the box's centre kept whole.
     for (int index : {6, 7, 8})
         HoldOn(zoomed, 1, zev, "symbol-transitions-zoomed-text-" + std::to_string(index + 1), index, 30);
+    // On CreateJS the same text grows about the middle of its box at every
+    // frame, as the stage grows it.
+    json& zoomedCreateJs = ExportByCommand(folder, "zoomed-text-createjs", 0, zev);
+    for (int index : {0, 4, 8})
+        HoldOn(zoomedCreateJs, 0, zev, "symbol-transitions-zoomed-text-createjs-" + std::to_string(index + 1), index,
+               30);
     // The same text drawn half as large again: its zoom scales it as drawn,
     // and its own scale is not put on it a second time.
     for (int k = 0; k < 3; ++k)
@@ -2220,6 +2259,27 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
             EXPECT_NE(script.find("var v0 = new D(D.CONTAINER);"), std::string::npos) << script;
             EXPECT_NE(script.find("v0.addChild(v_0);"), std::string::npos) << script;
         }
+    }
+    {
+        // Two centred lines zooming in on CreateJS: about the middle of
+        // their box, each line where the stage centres it.
+        NewDocument();
+        CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
+        lines->SetTextAlignment(1);
+        auto* zoomLines = new CZoomIn;
+        zoomLines->SetZoomPercent(200);
+        zoomLines->SetKeyFrameCount(2);
+        lines->AddTransition(zoomLines);
+        Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+        for (int k = 1; k < 3; ++k)
+            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+        for (int k = 0; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+        fs::path linesZev;
+        json& zoomedLines = ExportByCommand(folder, "zoomed-lines-createjs", 0, linesZev);
+        for (int index : {0, 4, 8})
+            HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-zoomed-lines-createjs-" + std::to_string(index + 1),
+                   index, 30);
     }
     m_Doc.m_Html5Export = 0;
     Run();
@@ -2438,7 +2498,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              Polygon(Main(), d, 0, 150, 150, 4, 40, 0x30A050)->SetEasing(2);
              Polygon(Main(), d, 1, 450, 300, 4, 70, 0x30A050);
          },
-         {"_m.tw(Tw.get(v1,{$:1}).m(160,7,createjs.Ease.quadOut));"}},
+         {"v1.set({x:-304,y:-203});", "_m.tw(Tw.get(v1,{$:1}).m(464,7,createjs.Ease.quadOut));"}},
         // A diamond that gains a fifth point in its second key frame as it
         // moves: the first key frame lists that point too, between its
         // neighbours, so both key frames have the same path numbers.
@@ -2486,7 +2546,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {5, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", ".t({x:250,y:50}"}},
+         {".tw(Tw.get(v", "v0.set({x:-304,y:-203});", ".t({x:-54,y:-153}"}},
         // A square filled with a radial gradient that crosses the stage
         // growing, then comes back: the gradient's place and square tween
         // with the points, so the shape is declared once.
@@ -2780,7 +2840,7 @@ TEST_F(PagePlay, EveryFrameOfTweenedShapesOnBothRuntimes)
              for (int t : {4, 2, 0})
                  m_Doc.GetKeyFrame(k++)->SetTweensRaw(t);
          },
-         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:240,y:90},5));"},
+         {".tw(Tw.get(v", "=D.i(_preloader.getAsset(", ".t({x:86,y:7},5));", ".t({x:-64,y:-113},5));"},
          30,
          true,
          {"$b,\"pictured-quads.png\",[1.5,0.4,-0.2,0.8,", " = new D(D.BITMAP, 'pictured-quads.png');"}},

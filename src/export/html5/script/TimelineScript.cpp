@@ -307,6 +307,14 @@ VectorStyle TaperedBandStyle(const ShapeByFrame& record)
     return s;
 }
 
+// The line that places an object drawn in its own coordinates; a place
+// within a thousandth of nought is nought.
+std::string PositionLine(const std::string& name, float x, float y)
+{
+    auto snapped = [](float v) { return std::fabs(v) < 0.001f ? 0.0f : v; };
+    return name + ".set({x:" + PlainFloat(snapped(x)) + ",y:" + PlainFloat(snapped(y)) + "});\r\n";
+}
+
 // The drop shadow of a definition cast by the object `v`, as a CreateJS
 // shadow; empty without one. A mask casts none.
 std::string ShadowLine(const CShapeParent& d, const std::string& v)
@@ -814,12 +822,22 @@ private:
     // Declares one record as `name`; false when the page cannot show it.
     // `effect`: a tween's effects at the record's step, where the record
     // alone does not know them.
+    // With `place` an outline is drawn about the record's translation and
+    // a line of its own places it; without, its points are less (ox, oy).
     bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
-                 const KeyFrameEffect* effect = nullptr);
+                 const KeyFrameEffect* effect = nullptr, bool place = true);
     // The picture fill of a tween at a step, as the stage lays it.
     void StepPicture(CTweenShape& tween, int step, VectorStyle& s) const;
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy, std::ostream* to = nullptr);
+    // An outline of the stage's numbers, placed on the page by a line of its own.
+    bool DeclarePlaced(const std::string& name, const SwfOutline& o, const VectorStyle& s, std::ostream& out)
+    {
+        if (!DeclareVector(name, o, s, false, 0, 0, &out))
+            return false;
+        out << PositionLine(name, -m_OffsetX, -m_OffsetY);
+        return true;
+    }
     // With `opaque` the colour takes no transparency: a chain fades the text.
     bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to = nullptr,
                      bool opaque = false, const KeyFrameEffect* effect = nullptr);
@@ -898,6 +916,24 @@ private:
     bool LifeMask(const std::vector<const ShapeByFrame*>& records, const CShapeParent*& mask) const;
     void PrepareTextChains();
     std::set<const CShapeParent*> m_Turned;
+    // Objects held in a container that their transitions and turns scale
+    // and turn about its origin: the inner object's offset in it.
+    struct Wrap {
+        std::string inner;
+        int dx = 0, dy = 0;
+        bool fades = false;
+    };
+    // The object whose colour a placed object's tint sets: its drawing.
+    std::string Drawing(const std::string& name) const
+    {
+        const auto wrap = m_Wrapped.find(name);
+        const std::string& held = wrap == m_Wrapped.end() ? name : wrap->second.inner;
+        return m_OwnDrawing.count(held) ? held : held + "_";
+    }
+    std::map<std::string, Wrap> m_Wrapped;
+    bool Wraps(const CShapeParent& d) const;
+    bool DeclareWrapped(ShapeByFrame& record, const std::string& name, std::size_t n);
+    void WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t first);
     bool DeclareTurnedText(ShapeByFrame& record, const std::string& name);
     void PrepareMoveChains();
     // The line that adds `name` to the timeline on the frames it shows.
@@ -1113,7 +1149,7 @@ void TimelineWriter::WriteTimeline()
                 ok = DeclareClip(*record, name, m_OffsetX, m_OffsetY);
             } else if (dynamic_cast<CNonTextByFrame*>(record)) {
                 name = NextName("v", m_C.counters.object);
-                ok = DeclareSymbol(*record, name);
+                ok = !still && Wraps(d) ? DeclareWrapped(*record, name, n) : DeclareSymbol(*record, name);
             } else if (m_Turned.count(&d)) {
                 name = NextName("v", m_C.counters.object);
                 ok = DeclareTurnedText(*record, name);
@@ -1186,7 +1222,7 @@ void TimelineWriter::WriteTimeline()
                 if (s.filled)
                     StepPicture(*tween, step, s);
                 const std::string name = NextName("v", m_C.counters.object);
-                if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
+                if (!DeclarePlaced(name, o, s, m_Out))
                     continue;
                 // A masked tween is drawn through the mask object, which
                 // stands where the mask's own tween has it at this step.
@@ -1270,13 +1306,13 @@ void TimelineWriter::WriteMasks()
                 continue;
             auto& at = outlines[d];
             if (const SwfOutline o = FrameShapeOutline(*r, 0, 0, SwfShapeTransform{}); !o.Vertices.empty()) {
-                at[static_cast<std::size_t>(F)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+                at[static_cast<std::size_t>(F)] = MakePathItems(o, 0, 0, m_C.precision);
                 m_Masks[d].shown[n] = true;
             }
             CTweenShape* tween = tweens > 0 ? built.FindFrom(r) : nullptr;
             for (int step = 1; tween && step <= tweens && F + step < m_FrameCount; ++step)
                 if (const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0); !o.Vertices.empty())
-                    at[static_cast<std::size_t>(F + step)] = MakePathItems(o, m_OffsetX, m_OffsetY, m_C.precision);
+                    at[static_cast<std::size_t>(F + step)] = MakePathItems(o, 0, 0, m_C.precision);
         }
     }
     for (const CShapeParent* d : used) {
@@ -1316,7 +1352,7 @@ void TimelineWriter::WriteMasks()
         m_Out << ")";
         if (outline[0] != 0)
             m_Out << ".set({seg:" << outline[0] << "})";
-        m_Out << ";\r\n";
+        m_Out << ";\r\n" << PositionLine(name, -m_OffsetX, -m_OffsetY);
         NumberChains chains;
         for (std::size_t i = 0; i < firsts.size(); ++i) {
             const PathItems& p = *at[firsts[i]];
@@ -1503,7 +1539,7 @@ void TimelineWriter::PrepareChains()
                 for (std::size_t j = 0; j < n && !earlier; ++j)
                     if (it->second.keys[j].record)
                         earlier = &it->second.keys[j];
-                if (!KeyGradient(*r, earlier ? earlier->record : nullptr, m_OffsetX, m_OffsetY, key.terms)) {
+                if (!KeyGradient(*r, earlier ? earlier->record : nullptr, 0, 0, key.terms)) {
                     it = chains.erase(it);
                     continue;
                 }
@@ -1514,7 +1550,7 @@ void TimelineWriter::PrepareChains()
                     it = chains.erase(it);
                     continue;
                 }
-                key.path = MakePathItems(key.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                key.path = MakePathItems(key.outline, 0, 0, m_C.precision);
                 key.colour = r->GetBodyColor() & 0xFFFFFF;
                 key.alpha = 1.0f - static_cast<float>(std::clamp(r->GetBodyTransparency(), 0, 255)) / 255.0f;
                 key.width = key.outline.Lined ? r->GetScaledOutlineThickness() : 0.0f;
@@ -1546,7 +1582,7 @@ void TimelineWriter::PrepareChains()
             for (int step = 1; step <= tweens; ++step) {
                 Step s;
                 s.outline = TweenShapeOutline(*tween, step, 0, 0);
-                s.path = MakePathItems(s.outline, m_OffsetX, m_OffsetY, m_C.precision);
+                s.path = MakePathItems(s.outline, 0, 0, m_C.precision);
                 s.style.filled = s.outline.Filled;
                 s.style.fill = tween->GetBodyColorAt(step);
                 s.style.fillTransparency = tween->GetBodyTransparencyAt(step);
@@ -1556,7 +1592,7 @@ void TimelineWriter::PrepareChains()
                 s.style.closed = s.outline.Closed;
                 s.style.shadow = d;
                 if ((s.gradient = StepGradientStyle(*tween, step, s.style)))
-                    GradientTerms(*s.gradient, s.style, m_OffsetX, m_OffsetY, s.terms);
+                    GradientTerms(*s.gradient, s.style, 0, 0, s.terms);
                 steps.push_back(std::move(s));
             }
         }
@@ -1580,7 +1616,7 @@ void TimelineWriter::PrepareChains()
         style.closed = f.outline.Closed;
         style.shadow = d;
         GradientBox(*f.record, style);
-        if (!DeclareVector(name, f.outline, style, false, m_OffsetX, m_OffsetY, &out))
+        if (!DeclarePlaced(name, f.outline, style, out))
             continue;
         const std::string maskName = MaskName(chain.mask);
         if (!maskName.empty())
@@ -1614,7 +1650,7 @@ void TimelineWriter::PrepareChains()
                     if (s.outline.Vertices.empty())
                         continue;
                     const std::string shape = NextName("v", m_C.counters.object);
-                    if (DeclareVector(shape, s.outline, s.style, false, m_OffsetX, m_OffsetY, &sampled))
+                    if (DeclarePlaced(shape, s.outline, s.style, sampled))
                         sampled << (maskName.empty() ? "" : shape + ".mask=" + maskName + ";\r\n") << m_Timeline
                                 << ".add(" << shape << ",[" << frame << "," << frame + 1 << "]);\r\n";
                 }
@@ -2097,7 +2133,7 @@ void TimelineWriter::PrepareMoveChains()
         key.x = r.GetVertexAt(0)->GetX() + r.GetXTranslate();
         key.y = r.GetVertexAt(0)->GetY() + r.GetYTranslate();
         std::ostringstream out;
-        if (!Declare(r, "v", m_OffsetX + key.x, m_OffsetY + key.y, &out))
+        if (!Declare(r, "v", m_OffsetX + key.x, m_OffsetY + key.y, &out, nullptr, false))
             return false;
         text = out.str();
         return true;
@@ -2192,8 +2228,9 @@ void TimelineWriter::PrepareMoveChains()
         if (mask)
             out << name << ".mask=" << MaskName(mask) << ";\r\n";
         // A picture drawn as an image object stands where its place says; an
-        // outline is drawn where it stands, its place nought.
-        float baseX = -f.x, baseY = -f.y;
+        // outline where its translation stands.
+        float baseX = f.record->GetXTranslate() - m_OffsetX - f.x;
+        float baseY = f.record->GetYTranslate() - m_OffsetY - f.y;
         if (d->GetFillBitmap() && out.str().find("=D.i(") != std::string::npos) {
             baseX = f.record->GetFillBitmapX() - m_OffsetX - f.x;
             baseY = f.record->GetFillBitmapY() - m_OffsetY - f.y;
@@ -2266,7 +2303,7 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
 std::string TimelineWriter::AudioElement(const CSwfSound& sound) { return PageAudioElementIn(m_C, sound); }
 
 bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy, std::ostream* to,
-                             const KeyFrameEffect* effect)
+                             const KeyFrameEffect* effect, bool place)
 {
     const CShapeParent& d = *record.GetShape();
     if (d.IsText() && !d.IsTextField()) {
@@ -2290,8 +2327,17 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     const KeyFrameEffect keyEffect = effect ? *effect : KeyFrameEffectOf(record);
     ApplyToOutline(keyEffect, o);
     VectorStyle s;
+    // The outline in its own coordinates, its place a line of its own.
+    const float tx = place ? record.GetXTranslate() : ox, ty = place ? record.GetYTranslate() : oy;
+    auto outline = [&](const VectorStyle& style) {
+        if (!DeclareVector(name, o, style, d.IsMask(), tx, ty, to))
+            return false;
+        if (place)
+            (to ? *to : m_Out) << PositionLine(name, tx - ox, ty - oy);
+        return true;
+    };
     if (band)
-        return DeclareVector(name, o, TaperedBandStyle(record), d.IsMask(), ox, oy, to);
+        return outline(TaperedBandStyle(record));
     if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
         // The image comes from the page's preloader, which loaded it
         // before the timeline was built.
@@ -2348,7 +2394,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.borderTransparency = keyEffect.border;
     s.closed = o.Closed;
     s.shadow = &d;
-    const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy, to);
+    const bool ok = outline(s);
     if (ok && !s.image.empty() && !d.IsMask())
         WriteMotionScript(d, name);
     return ok;
@@ -2486,15 +2532,23 @@ void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& reco
         }
         // The definition's transitions and turns, at the key frame and at
         // each step, as the stage draws them.
-        const KeyFrameEffect effect =
+        KeyFrameEffect effect =
             step > 0 && owned ? KeyFrameEffectOf(*state, tween, step) : KeyFrameEffectOf(record);
+        if (const auto wrap = m_Wrapped.find(name); wrap != m_Wrapped.end()) {
+            effect = KeyFrameEffect{};
+            effect.body = wrap->second.fades ? 0 : state->GetBodyTransparency();
+            t[4] += static_cast<float>(wrap->second.dx);
+            t[5] += static_cast<float>(wrap->second.dy);
+        }
         int transparency = effect.body;
         if (effect.moves)
             effect.Compose(t);
         transparency = std::clamp(transparency, 0, 255);
         track->second.push_back({static_cast<double>(start + step), t[0], t[1], t[2], t[3], t[4] - m_OffsetX,
                                  t[5] - m_OffsetY, 1.0 - transparency / 255.0});
-        if ((dynamic_cast<const CNonTextByFrame*>(state) || state->IsText()) && !m_Untinted.count(name))
+        const auto wrap = m_Wrapped.find(name);
+        if ((dynamic_cast<const CNonTextByFrame*>(state) || state->IsText()) &&
+            !m_Untinted.count(wrap == m_Wrapped.end() ? name : wrap->second.inner))
             m_Tints[name].emplace_back(start + step, state->GetBodyColor() & 0xFFFFFF);
     }
 }
@@ -2558,7 +2612,7 @@ void TimelineWriter::WriteTint(const std::string& name, const std::vector<std::p
         // Across frames the symbol is not shown it keeps its colour.
         const int from = samples[j].first == samples[j - 1].first + 1 ? samples[i].first : samples[j].first - 1;
         if (c != samples[i].second || !chain.empty())
-            ChainStep(chain, end, m_Timeline, m_OwnDrawing.count(name) ? name : name + "_", from, samples[j].first,
+            ChainStep(chain, end, m_Timeline, Drawing(name), from, samples[j].first,
                       "r:" + std::to_string(c & 0xFF) + ",g:" + std::to_string((c >> 8) & 0xFF) +
                           ",b:" + std::to_string(c >> 16),
                       samples[j].first - from, ease);
@@ -2710,7 +2764,12 @@ void TimelineWriter::WriteTracks()
             return text;
         };
         std::ostringstream sets, placed;
+        bool identity = true;
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            identity = identity && rests(groups[1], k);
         for (Group& g : groups) {
+            if (g.first == 1 && identity && m_Wrapped.count(name))
+                continue;
             for (const std::size_t j : ends) {
                 const bool step = changed(g, g.at, j) || (!g.chain.empty() && (g.first == 5 || !rests(g, j)));
                 const int to = static_cast<int>(samples[j][0]);
@@ -2749,7 +2808,8 @@ void TimelineWriter::WriteTracks()
                 placed << g.chain << ");\r\n";
         }
         const std::string chained = sets.str() + placed.str(), listed = keys.str();
-        m_Out << (merged || samples.size() == 1 || chained.size() < listed.size() ? chained : listed);
+        m_Out << (merged || samples.size() == 1 || m_Wrapped.count(name) || chained.size() < listed.size() ? chained
+                                                                                                      : listed);
         tint();
     }
 }
@@ -2816,6 +2876,143 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
         return false;
     m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
     return true;
+}
+
+// Whether a symbol's transitions and turns are tweens of a container about
+// the middle of its box, where those draw it as the stage does: upright and
+// unscaled at every key frame, and opaque where it fades (a fade's tween
+// replaces the object's own transparency). A spin's tweens flip it by half
+// turns only, where the stage turns it by every key frame's degrees.
+bool TimelineWriter::Wraps(const CShapeParent& d) const
+{
+    if (d.GetTransitionCount() == 0 && d.GetSpinRotateEffectCount() == 0)
+        return false;
+    for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* e = d.GetSpinRotateEffectAt(i); !e || !e->IsRotate())
+            return false;
+    bool fades = false;
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
+            fades = true;
+    for (const int k : m_KeyIndex) {
+        const ShapeByFrame* r = m_Movie.m_KeyFrames.GetAt(k)->FindShapeByDefinition(&d);
+        const auto* placed = dynamic_cast<const CSymbolPlacement*>(r);
+        if (!r)
+            continue;
+        if (!placed || (fades && r->GetBodyTransparency() != 0))
+            return false;
+        const CPlacementMatrix m = placed->GetPlacementMatrix();
+        if (m.m_Sx != 1.0f || m.m_Sy != 1.0f || m.m_Cos != 0.0f || m.m_Sin != 0.0f)
+            return false;
+    }
+    return true;
+}
+
+// A symbol its transitions or turns scale, turn or fade: held in a
+// container about the middle of its box, which the effects' tweens move.
+bool TimelineWriter::DeclareWrapped(ShapeByFrame& record, const std::string& name, std::size_t n)
+{
+    const std::string inner = NextName("v_", m_C.counters.wrapper);
+    m_Out << "var " << name << "=D.c();\r\n";
+    if (!DeclareSymbol(record, inner))
+        return false;
+    CRect box;
+    record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    Wrap w;
+    w.inner = inner;
+    w.dx = static_cast<int>((box.right - box.left) * 0.5);
+    w.dy = static_cast<int>((box.bottom - box.top) * 0.5);
+    const CShapeParent& d = *record.GetShape();
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
+            w.fades = true;
+    m_Out << inner << ".set({x:" << -w.dx << ",y:" << -w.dy << "});\r\n" << name << ".addChild(" << inner << ");\r\n";
+    m_Wrapped[name] = w;
+    WriteEffectTweens(d, name, n);
+    return true;
+}
+
+void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t A)
+{
+    const std::size_t K = m_KeyIndex.size();
+    auto F = [&](std::size_t n) { return m_Start[m_KeyIndex[n]]; };
+    auto span = [&](std::size_t n) { return n + 1 < K ? F(n + 1) - F(n) - 1 : 0; };
+    std::size_t L = A;
+    for (std::size_t n = A; n < K; ++n)
+        if (m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->FindShapeByDefinition(&d))
+            L = n;
+    const int E = F(L) + span(L);
+    auto spanP = [&](std::size_t n) { return n == L ? 0 : span(n); };
+    struct Window {
+        int start, end;
+    };
+    auto atStart = [&](int count) {
+        int end = F(A);
+        for (std::size_t j = A, c = 0; j <= L && c < static_cast<std::size_t>(std::max(0, count)); ++j, ++c)
+            end += spanP(j) + 1;
+        return Window{F(A), end};
+    };
+    auto atEnd = [&](int count) {
+        int sum = 0;
+        for (std::size_t j = L > static_cast<std::size_t>(count) ? L - static_cast<std::size_t>(count) : 0; j < L; ++j)
+            sum += span(j) + 1;
+        return Window{std::max(0, E - sum), E};
+    };
+    // A turn throughout has its whole angle at the last key frame.
+    auto throughout = [&]() { return Window{F(A), F(L)}; };
+    const std::string tw = m_Timeline + ".tw(Tw.get(" + name + ")";
+    bool fadeIn = false, fadeOut = false;
+    int fadeInEnd = 0;
+    for (int i = 0; i < d.GetTransitionCount(); ++i) {
+        const CEffect* e = d.GetTransitionAt(i);
+        if (!e || !(e->IsFadeIn() || e->IsFadeOut()))
+            continue;
+        const Window w = e->AppliesAtStart() ? atStart(e->GetKeyFrameCount()) : atEnd(e->GetKeyFrameCount());
+        if (e->IsFadeIn()) {
+            m_Out << name << ".alpha = 0;\r\n" << tw << ".w(" << w.start << ").t({alpha:1}," << w.end - w.start << ")";
+            fadeIn = true, fadeInEnd = w.end;
+        } else {
+            m_Out << (fadeIn ? "" : tw) << ".w(" << (fadeIn ? w.start - fadeInEnd : w.start) << ").t({alpha:0},"
+                  << w.end - w.start << "));\r\n";
+            fadeOut = true;
+        }
+    }
+    if (fadeIn && !fadeOut)
+        m_Out << ");\r\n";
+    bool grow = false, shrink = false;
+    int growEnd = 0;
+    for (int i = 0; i < d.GetTransitionCount(); ++i) {
+        const CEffect* e = d.GetTransitionAt(i);
+        if (!e || e->IsFadeIn() || e->IsFadeOut())
+            continue;
+        const Window w = e->AppliesAtStart() ? atStart(e->GetKeyFrameCount()) : atEnd(e->GetKeyFrameCount());
+        const std::string s = e->IsExpand() || e->IsShrink() ? "0.05" : PlainFloat(e->GetZoomPercent() * 0.01);
+        if (e->IsExpand() || e->IsZoomIn()) {
+            m_Out << name << ".set({scaleX:" << s << ", scaleY:" << s << "});\r\n"
+                  << tw << ".w(" << w.start << ").t({scaleX:1,scaleY:1}," << w.end - w.start << ")";
+            grow = true, growEnd = w.end;
+        } else {
+            m_Out << (grow ? "" : tw) << ".w(" << (grow ? w.start - growEnd : w.start) << ").t({scaleX:" << s
+                  << ",scaleY:" << s << "}," << w.end - w.start << "));\r\n";
+            shrink = true;
+        }
+    }
+    if (grow && !shrink)
+        m_Out << ");\r\n";
+    // Turns (a container holds no spin: see Wraps).
+    for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
+        const CEffect* e = d.GetSpinRotateEffectAt(i);
+        if (!e || !e->IsRotate() || e->GetDegrees() == 0)
+            continue;
+        const Window w = e->GetInitialFramesFlag() ? atStart(e->GetInitialFrameCount())
+                         : e->GetFinalFramesFlag() ? atEnd(e->GetFinalFrameCount())
+                                                   : throughout();
+        int total = 0;
+        for (std::size_t j = A; j < L; ++j)
+            if (F(j) >= w.start && F(j) < w.end)
+                total += e->GetDirection() ? -e->GetDegrees() : e->GetDegrees();
+        m_Out << tw << ".w(" << w.start << ").t({rotation:" << total << "}," << w.end - w.start << "));\r\n";
+    }
 }
 
 // A text a key frame turns or scales: its letters about its translation in
