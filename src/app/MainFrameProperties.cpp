@@ -366,11 +366,17 @@ bool CMainFrame::KeysInPropertyList() const
 
 void CMainFrame::FollowSelectedFill()
 {
-    // The "Is filled" row posts Filled Shape, which toggles: it must start
-    // from the selected object's state.
+    // The "Is filled" and "Is closed" rows post Filled Shape and Last
+    // Segment Closed, which toggle: they must start from the selected
+    // object's state.
     const int filled = m_ShownValues.summary.m_nFilled;
-    if (m_pPropertyCommands && m_ShownValues.drawn && (filled == 0 || filled == 1))
+    const int closed = m_ShownValues.summary.m_nClosed;
+    if (!m_pPropertyCommands || !m_ShownValues.drawn)
+        return;
+    if (filled == 0 || filled == 1)
         m_pPropertyCommands->SetCurrentFilled(filled == 1);
+    if (closed == 0 || closed == 1)
+        m_pPropertyCommands->SetCurrentClosed(closed == 1);
 }
 
 void CMainFrame::MapPropertiesCommands()

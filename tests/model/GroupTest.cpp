@@ -9,6 +9,7 @@
 
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
+#include "model/action/ActionKinds.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
 #include "model/holder/GlyphHolder.h"
@@ -176,6 +177,22 @@ TEST_F(GroupRecordTest, StateHoldersAnswerAsASymbolsDo)
     EXPECT_GE(m_Movie.FindGlyphHolder(copied), 0);
     ASSERT_NE(copied->GetCurrentShape(), nullptr);
     EXPECT_NE(copied->GetCurrentShape(), drawing);
+}
+
+TEST_F(GroupRecordTest, ACopiedButtonGroupHasCopiesOfItsActionsInOrder)
+{
+    CShapeGroupParent* button = NewGroupDefinition("G1");
+    button->AddAction(new CStopMovie);
+    auto* link = new CGetURL("http://example.org/", "_blank");
+    button->AddAction(link);
+    std::unique_ptr<CShapeParent> copy(button->DuplicateWithName("G2"));
+    ASSERT_EQ(copy->GetActionCount(), 2);
+    EXPECT_NE(dynamic_cast<CStopMovie*>(copy->GetActionAt(0)), nullptr);
+    auto* copiedLink = dynamic_cast<CGetURL*>(copy->GetActionAt(1));
+    ASSERT_NE(copiedLink, nullptr);
+    EXPECT_NE(copiedLink, link);
+    EXPECT_EQ(copiedLink->m_strUrl, "http://example.org/");
+    EXPECT_EQ(button->GetActionCount(), 2);
 }
 
 TEST_F(GroupRecordTest, ListChecksReachNestedChildren)

@@ -123,6 +123,14 @@ if combo is not None:
         edge = pixel(outlined, x, 61)
         inside = pixel(outlined, x, y)
         check(edge != inside and max(edge) < 90, f"the {name} rectangle has a dark border ({edge} over {inside})")
+    # Is closed starts from the selected shapes, not from the last choice:
+    # "no" opens both, Ctrl+Z closes them, and "no" opens them again.
+    for turn in ("first", "after Ctrl+Z"):
+        choose_in_row(rows_of, "Is closed", "no")
+        check(wait_for(row_value("Is closed", "no"), 8) is not None, f"Is closed: no opens both outlines ({turn})")
+        chord(window, "ctrl+z")
+        settle()
+        check(wait_for(row_value("Is closed", "yes")) is not None, f"Ctrl+Z closes them again ({turn})")
     chord(window, "ctrl+z")
     settle()
     check(stage_shows(window, original, "unoutlined"), "one Ctrl+Z takes both borders back")

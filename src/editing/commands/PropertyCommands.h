@@ -119,6 +119,7 @@ public:
     // Filled Shape toggles from the selected object's own state.
     void SetCurrentFilled(bool filled) { m_CurrentFilled = filled; }
     bool CurrentClosed() const { return m_CurrentClosed; }
+    void SetCurrentClosed(bool closed) { m_CurrentClosed = closed; }
     int CurrentBorderWidth() const { return m_CurrentBorderWidth; }
     float CurrentBorderFactor() const { return m_CurrentBorderFactor; }
 

@@ -6,6 +6,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/UseCounted.h"
+#include "model/action/Action.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/ZevMovie.h"
@@ -175,6 +176,10 @@ void CShapeGroupParent::CopyAttributesTo(CShapeParent& target) const
     target.SetOverSoundLoops(m_OverSoundLoops);
     target.SetDownSoundLoops(m_DownSoundLoops);
     target.SetHitAreaValue(m_HitAreaValue);
+    for (int i = 0; i < GetActionCount(); ++i)
+        if (const CAction* action = GetActionAt(i); CAction* copy = action ? action->Clone() : nullptr)
+            if (!target.AddAction(copy))
+                delete copy;
 }
 
 CShapeParent* CShapeGroupParent::Duplicate() const
