@@ -46,6 +46,9 @@ CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 IMAGE_MODE, IMAGE_BROWSE, GRADIENT_MODE, GRADIENT_SWATCH = 1152, 1155, 1153, 1192
+SLIDERS = 97
+# Red, green, blue, hue, saturation and lightness of #000001; the fills are 75 % transparent.
+SLIDER_POSITIONS = {1095: 0, 1096: 0, 1097: 1, 1092: 240, 1093: 255, 1094: 1, 1100: 75}
 PIPETTE, ARROW = 174, 32512  # cursors by their resource ids
 SOLID_TIPS = {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
               TRANSPARENCY: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", HEX: "HTML Hex Color"}
@@ -334,6 +337,16 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         xdotool("mousemove", str(x + 134), str(y + 199), "click", "1")
         check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#111111", 10)
               is not None, "the colour page's hexagon shows its last grey cell, #111111")
+    # The sliders window opens on the page's colour in both groups; its
+    # close box ends it, and Sliders then opens it anew.
+    type_hex("Shape Fill", "#000001")
+    for round in ("opens", "opens again after its close box"):
+        press("Shape Fill", SLIDERS)
+        sliders = tree_window("RGB and HSL Sliders", 10)
+        shown = {i: (find_node(sliders, id=i) or {}).get("pos") for i in SLIDER_POSITIONS} if sliders else None
+        check(shown == SLIDER_POSITIONS, f"the sliders window {round} on #000001 ({shown})")
+        close_by_caption("RGB and HSL Sliders")
+        check(window_gone("RGB and HSL Sliders", 10), "its close box closes it")
     press("Shape Fill", GRADIENT_MODE)
     hexagon = control("Shape Fill", HEXAGON)
     if hexagon:
