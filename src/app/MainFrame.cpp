@@ -64,6 +64,7 @@
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
 #include "ui/controls/ToolPaletteHost.h"
+#include "ui/controls/ColorBtn.h"
 #include "ui/dialogs/FileDialog.h"
 
 using namespace platform;
@@ -114,6 +115,7 @@ platform::HBITMAP CMainFrame::ButtonStrip16(bool disabled)
 CMainFrame::~CMainFrame()
 {
     ui::SetSaveFolderSource(nullptr);
+    ui::CPaletteBtn::SetBackgroundSource(nullptr);
     ui::DeleteBitmap(m_bmpButtons16);
     ui::DeleteBitmap(m_bmpButtonsDisabled16);
     if (CGuideWizard* guide = std::exchange(m_pGuide, nullptr))
@@ -1165,6 +1167,11 @@ std::string CMainFrame::OutputFolder() const
 void CMainFrame::MapCommands()
 {
     ui::SetSaveFolderSource([this] { return OutputFolder(); });
+    // Palette swatches show transparency against the movie's own background.
+    ui::CPaletteBtn::SetBackgroundSource([this]() -> ui::COLORREF {
+        const CZevDoc* doc = GetZevDoc();
+        return doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
+    });
     MapScoreCommands();
     MapHintCommands();
     m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);

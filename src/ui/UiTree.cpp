@@ -16,6 +16,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TabControl.h"
+#include "platform/ui/Trackbar.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "ui/Menu.h"
@@ -176,6 +177,11 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         w["page"] = info.nPage;
         if (const RECT thumb = GetScrollBarParts(hwnd).thumb; !thumb.IsEmpty())
             w["thumb"] = Rect(ToScreen(hwnd, thumb));
+    }
+    // A slider: where its thumb stands in its range.
+    if (lower == Lower(TRACKBAR_CLASS)) {
+        w["pos"] = SendMessage(hwnd, TBM_GETPOS);
+        w["range"] = {SendMessage(hwnd, TBM_GETRANGEMIN), SendMessage(hwnd, TBM_GETRANGEMAX)};
     }
     // The font a text control was given, for what a screen shot cannot tell.
     LOGFONT log;

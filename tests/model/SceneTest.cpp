@@ -1,6 +1,7 @@
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
 
+#include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 
 #include "format/zev/RecordReader.h"
@@ -79,6 +80,30 @@ TEST(Scene, CloneCopiesKeyFramesButNotThePageSettings)
     EXPECT_EQ(copy->m_SceneKeyFrames[1]->m_Tweens, 9);
     for (CVKeyFrame* frame : copy->m_SceneKeyFrames)
         delete frame;  // the scratch list does not own its frames
+}
+
+// A copied scene's frames stay in the copy's own groups: pointing at the
+// original's group made the saved file unreadable.
+TEST(Scene, CloneKeepsFramesInTheCopysGroups)
+{
+    CScene scene("Intro");
+    CFrameGroup group, nested;
+    std::unique_ptr<CVKeyFrame> member(CVKeyFrame::CreateEmpty());
+    CFrameGroup outside;
+    nested.SetGroup(&group);
+    member->SetGroup(&nested);
+    group.SetGroup(&outside);
+    for (CVKeyFrame* frame : {static_cast<CVKeyFrame*>(&group), static_cast<CVKeyFrame*>(&nested), member.get()})
+        scene.m_SceneKeyFrames.push_back(frame);
+
+    auto copy = scene.Clone();
+    ASSERT_EQ(copy->m_SceneKeyFrames.size(), 3u);
+    const auto& frames = copy->m_SceneKeyFrames;
+    EXPECT_EQ(frames[1]->GetGroup(), frames[0]);
+    EXPECT_EQ(frames[2]->GetGroup(), frames[1]);
+    EXPECT_EQ(frames[0]->GetGroup(), &outside);  // a group outside the scene stays as it was
+    for (CVKeyFrame* frame : frames)
+        delete frame;
 }
 
 TEST(Scene, NewSceneDefaults)

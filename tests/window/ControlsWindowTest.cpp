@@ -29,6 +29,7 @@
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "objectlist/gradient/GradientStrip.h"
+#include "model/gradient/Gradient.h"
 #include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ButtonST.h"
 #include "ui/controls/ToolPaletteHost.h"
@@ -426,6 +427,44 @@ TEST_F(RealControls, GradientPageAddsMovesAndDeletesStopsByMouse) {
     EXPECT_EQ(dialog.GetMarkerCount(), 2);
     EXPECT_TRUE(answers.Failures().empty()) << answers.Failures().front();
     dialog.DestroyWindow();
+}
+
+// A gradient bevel's chooser keeps its middle stop, a gradient glow's its
+// first: a drag is refused with a message shown the first time only.
+TEST_F(RealControls, FilterGradientChooserKeepsItsFixedStop) {
+    const struct {
+        editing::FixedStop fixed;
+        int stop;
+    } cases[] = {{editing::FixedStop::kMiddle, 1}, {editing::FixedStop::kFirst, 0}};
+    for (const auto& c : cases) {
+        CGradient gradient;
+        for (float pos : {0.0f, 0.5f, 1.0f}) {
+            auto band = std::make_unique<CGradientBand>();
+            band->m_Position = pos;
+            gradient.AddBand(std::move(band));
+        }
+        DialogDriver answers;
+        answers.ExpectMessage("Transparency or position can't be changed.", IDOK);
+        editing::CBasicGradientNoTransDlg dialog(&gradient, nullptr, nullptr, c.fixed);
+        ASSERT_TRUE(dialog.Create(IDD_COLOR_OPTION, nullptr));
+        dialog.ShowWindow(SW_SHOW);
+        Settle();
+        ASSERT_NE(dialog.m_pGradientPage, nullptr);
+        objectlist::CMultiSlider& bar = dialog.m_pGradientPage->m_Slider;
+        ASSERT_EQ(dialog.GetMarkerCount(), 3);
+        const float before = dialog.GetMarker(c.stop)->m_fPos;
+        const int y = bar.m_rcThumb.top + 4;
+        auto x = [&](double pos) { return static_cast<int>(bar.m_rcTrack.left + pos * (bar.m_rcTrack.right - bar.m_rcTrack.left)); };
+        for (int drag = 0; drag < 2; ++drag) {
+            Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(before), y})) + " mousedown 1");
+            Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(before + 0.1), y})));
+            Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(before + 0.2), y})) + " mouseup 1");
+        }
+        EXPECT_EQ(dialog.GetMarker(c.stop)->m_fPos, before) << "stop " << c.stop;
+        EXPECT_EQ(answers.messages.size(), 1u) << "stop " << c.stop;
+        EXPECT_TRUE(answers.Failures().empty()) << "stop " << c.stop;
+        dialog.DestroyWindow();
+    }
 }
 
 // A palette tool button: a quick click posts its command, a held press

@@ -45,7 +45,10 @@ HEX, OK, CANCEL, RED_SPIN, HEXAGON, EYEDROPPER, TRANSPARENCY = 1696, 1, 1156, 10
 CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
-IMAGE_MODE, IMAGE_BROWSE = 1152, 1155
+IMAGE_MODE, IMAGE_BROWSE, GRADIENT_MODE, GRADIENT_SWATCH = 1152, 1155, 1153, 1192
+SLIDERS = 97
+# Red, green, blue, hue, saturation and lightness of #000001; the fills are 75 % transparent.
+SLIDER_POSITIONS = {1095: 0, 1096: 0, 1097: 1, 1092: 240, 1093: 255, 1094: 1, 1100: 75}
 PIPETTE, ARROW = 174, 32512  # cursors by their resource ids
 SOLID_TIPS = {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
               TRANSPARENCY: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", HEX: "HTML Hex Color"}
@@ -326,6 +329,36 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         picked = wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == under, 10)
         check(picked is not None, f"a click on the page's corner takes {under}, the colour under the pointer "
                                   f"({(find_node(read_tree(), id=HEX, visible=True) or {}).get('text')})")
+    # The hexagon's lowest cells are in reach on both pages: the last grey
+    # cell of the second row, and the large black cell on the right.
+    hexagon = control("Shape Fill", HEXAGON)
+    if hexagon:
+        x, y = hexagon["rect"][:2]
+        xdotool("mousemove", str(x + 134), str(y + 199), "click", "1")
+        check(wait_for(lambda t: (find_node(t, id=HEX, visible=True) or {}).get("text", "").upper() == "#111111", 10)
+              is not None, "the colour page's hexagon shows its last grey cell, #111111")
+    # The sliders window opens on the page's colour in both groups; its
+    # close box ends it, and Sliders then opens it anew.
+    type_hex("Shape Fill", "#000001")
+    for round in ("opens", "opens again after its close box"):
+        press("Shape Fill", SLIDERS)
+        sliders = tree_window("RGB and HSL Sliders", 10)
+        shown = {i: (find_node(sliders, id=i) or {}).get("pos") for i in SLIDER_POSITIONS} if sliders else None
+        check(shown == SLIDER_POSITIONS, f"the sliders window {round} on #000001 ({shown})")
+        close_by_caption("RGB and HSL Sliders")
+        check(window_gone("RGB and HSL Sliders", 10), "its close box closes it")
+    press("Shape Fill", GRADIENT_MODE)
+    hexagon = control("Shape Fill", HEXAGON)
+    if hexagon:
+        x, y = hexagon["rect"][:2]
+        xdotool("mousemove", str(x + 171), str(y + 186), "click", "1")
+        settle()
+        swatch = control("Shape Fill", GRADIENT_SWATCH)
+        if swatch:
+            sw, _, rgb = read_ppm(screenshot("root", "gradient-black"))
+            at = 3 * ((swatch["rect"][1] + swatch["rect"][3] // 3) * sw + swatch["rect"][0] + swatch["rect"][2] // 2)
+            check(tuple(rgb[at:at + 3]) == (0, 0, 0), "the gradient page's hexagon shows its large black cell, "
+                                                      f"which colours the first stop black ({tuple(rgb[at:at + 3])})")
     press("Shape Fill", IMAGE_MODE)
     control("Shape Fill", IMAGE_BROWSE)
     fill = tree_window("Shape Fill", 5)

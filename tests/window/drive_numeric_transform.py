@@ -187,5 +187,29 @@ if check(dialog() is not None, "the window shows"):
             check(union is not None and all(abs(a - b) <= 1 for a, b in zip(union, (160, 480, 187.5, 382.5))),
                   f"Apply halves the selection's box about its middle ({union})")
     screenshot("root", "numeric-transform")
+
+# The rectangle tool's fill swatch mixes a half transparent black with the
+# movie's grey background (#CCCCCC), not with white: (102, 102, 102).
+rect = close_by_caption("Numeric Transform") and palette_button_rect("primitive")
+if rect:
+    x, y, w, h = rect
+    xdotool("mousemove", str(x + w - 5), str(y + h - 5), "click", "1")
+    settle(0.6)
+    for key in ["Down"] * 4 + ["Return"]:
+        xdotool("key", key)
+        settle(0.3)
+    swatch = wait_for(lambda t: find_node(t, id=1455, visible=True), 10, "the rectangle tool shows its fill swatch")
+    if swatch:
+        click_node(swatch)
+        colours = tree_window("Fill Color", 20, "the fill swatch opens Fill Color")
+        if colours:
+            retype(find_node(colours, id=1696, visible=True), "#000000")
+            retype(find_node(colours, id=400, visible=True), "50")
+            click_node(find_node(colours, id=1, visible=True))
+            check(window_gone("Fill Color", 10), "OK closes Fill Color")
+            sw, _, rgb = read_ppm(screenshot("root", "tool-fill"))
+            at = 3 * ((swatch["rect"][1] + swatch["rect"][3] // 2) * sw + swatch["rect"][0] + swatch["rect"][2] // 2)
+            check(tuple(rgb[at:at + 3]) == (102, 102, 102),
+                  f"the swatch shows black half way to the grey background ({tuple(rgb[at:at + 3])})")
 close_without_saving(program, window)
 finish()

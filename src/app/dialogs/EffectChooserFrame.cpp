@@ -335,7 +335,12 @@ void CEffectChooserFrame::OnEditGradientParameter()
         return;
     std::string value, chosen;
     Grid().GetItem(row)->GetValueString(value);
-    if (editing::ChooseGradientRowText(value, m_pMainFrame, m_pMainWnd, chosen))
+    const CMotionScriptEffect* effect = GetCurrentEffect();
+    const editing::FixedStop fixed = !effect                        ? editing::FixedStop::kNone
+                                     : effect->IsGradientBevelFilter() ? editing::FixedStop::kMiddle
+                                     : effect->IsGradientGlowFilter()  ? editing::FixedStop::kFirst
+                                                                       : editing::FixedStop::kNone;
+    if (editing::ChooseGradientRowText(value, m_pMainFrame, m_pMainWnd, chosen, fixed))
         SetChosenValue(row, chosen);
 }
 

@@ -120,9 +120,11 @@ CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingH
 }
 
 CBasicGradientNoTransDlg::CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host,
-                                                   ui::CWnd* mainWnd)
+                                                   ui::CWnd* mainWnd, FixedStop fixed)
     : CFillDlg(IDD_COLOR_OPTION, 0, 0, host, mainWnd) {
     SetGradient(gradient);
+    m_bMiddleStopFixed = fixed == FixedStop::kMiddle ? 1 : 0;
+    m_bFirstStopFixed = fixed == FixedStop::kFirst ? 1 : 0;
     m_bGradientOnly = 1;
     m_bNoTransparency = 1;
     m_nSlidersTemplate = IDD_COLOR_ADJUST_NO_TRANSPARENCY;
@@ -574,7 +576,8 @@ bool CMediaPlayerColors::PreTranslateMessage(platform::MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
-bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen)
+bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen,
+                           FixedStop fixed)
 {
     CGradient gradient;
     for (const GradientStop& stop : GradientStopsOfText(rowText)) {
@@ -584,7 +587,7 @@ bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::C
         band->m_Position = stop.position;
         gradient.AddBand(std::move(band));
     }
-    CBasicGradientNoTransDlg chooser(&gradient, host, mainWnd);
+    CBasicGradientNoTransDlg chooser(&gradient, host, mainWnd, fixed);
     if (chooser.DoModal() != platform::IDOK)
         return false;
     std::vector<GradientStop> markers;

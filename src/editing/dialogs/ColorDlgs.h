@@ -40,16 +40,22 @@ public:
     CBasicColorWithTransDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
 };
 
+// Which stop of a filter's gradient may not move: a gradient bevel keeps
+// its middle one, a gradient glow its first.
+enum class FixedStop { kNone, kMiddle, kFirst };
+
 // Modal, a gradient without transparency: the caller reads the markers
 // after IDOK.
 class CBasicGradientNoTransDlg : public CFillDlg {
 public:
-    CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host, ui::CWnd* mainWnd);
+    CBasicGradientNoTransDlg(const CGradient* gradient, CEditingHost* host, ui::CWnd* mainWnd,
+                             FixedStop fixed = FixedStop::kNone);
 };
 
 // A gradient parameter row's text edited in the gradient chooser: the new
 // text after OK, false on Cancel.
-bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen);
+bool ChooseGradientRowText(const std::string& rowText, CEditingHost* host, ui::CWnd* mainWnd, std::string& chosen,
+                           FixedStop fixed = FixedStop::kNone);
 
 // The colours of the preferences: OK hands the colour to TakeColor.
 class COptionsColorDlg : public CFillDlg {

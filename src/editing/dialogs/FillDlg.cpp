@@ -507,6 +507,10 @@ std::string CGradientPage::GetEditText(Channel channel) const { return GetDlgIte
 
 void CGradientPage::SetEditText(Channel channel, const std::string& text) { WriteEdit(EditOf(channel), text); }
 
+bool CGradientPage::IsMiddleLocked() const { return m_pFillDlg->m_bMiddleStopFixed != 0; }
+
+bool CGradientPage::IsFirstLocked() const { return m_pFillDlg->m_bFirstStopFixed != 0; }
+
 void CGradientPage::DeleteMarker() {
     objectlist::CMarkerList& list = m_pFillDlg->m_Markers;
     const int count = list.GetMarkerCount();

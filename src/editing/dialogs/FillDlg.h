@@ -144,6 +144,8 @@ public:
     void ShowSelectedMarker() override { LoadMarkerFields(); }
     void RepaintPreview() override;
     void SetPositionText(const std::string& text) override;
+    bool IsMiddleLocked() const override;
+    bool IsFirstLocked() const override;
 
     // The sliders pop-up edits the current marker.
     std::string GetEditText(Channel channel) const override;
@@ -375,6 +377,9 @@ public:
     // A gradient alone: no linear or radial choice, no transform buttons,
     // the sample drawn over the movie's background.
     int m_bGradientOnly = 0;
+    // Stops a filter's gradient keeps in place: the one at the middle, the first.
+    int m_bMiddleStopFixed = 0;
+    int m_bFirstStopFixed = 0;
     int m_bHidePreview = 0;
     int m_nGivenTransparency;
     int m_nTransparency;

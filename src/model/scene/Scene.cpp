@@ -1,5 +1,7 @@
 #include "model/scene/Scene.h"
 
+#include <algorithm>
+
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/movie/VKeyFrame.h"
@@ -18,6 +20,12 @@ std::unique_ptr<CScene> CScene::Clone() const
     copy->m_SceneKeyFrames.reserve(m_SceneKeyFrames.size());
     for (const CVKeyFrame* frame : m_SceneKeyFrames)
         copy->m_SceneKeyFrames.push_back(frame->Clone(true));
+    // A frame in a group of this scene goes into the copy of that group.
+    for (CVKeyFrame* frame : copy->m_SceneKeyFrames) {
+        const auto at = std::find(m_SceneKeyFrames.begin(), m_SceneKeyFrames.end(), frame->GetGroup());
+        if (at != m_SceneKeyFrames.end())
+            frame->SetGroup(copy->m_SceneKeyFrames[static_cast<size_t>(at - m_SceneKeyFrames.begin())]);
+    }
     return copy;
 }
 
