@@ -281,7 +281,9 @@ TEST_F(StaticText, AJustifiedLineSpreadsWholePixelsPerBlank)
 
 TEST_F(StaticText, LongLinesContinueInFurtherRecords)
 {
-    TextScene scene(std::string(300, 'a'), 0, 10);
+    // At 40 px the first record's pen passes what a 16-bit offset holds:
+    // the next record carries on from the pen, naming no x of its own.
+    TextScene scene(std::string(300, 'a'), 0, 40);
     BufferWriter w;
     w->BeginTag(kSwfTagDefineText2);
     WriteStaticText(*w, *scene.text, PixelRect{0, 0, 9000, 40}, 7, 2, 0, 0, 0, 0);
@@ -290,8 +292,8 @@ TEST_F(StaticText, LongLinesContinueInFurtherRecords)
     EXPECT_EQ(records[0].glyphs.size(), 255u);
     EXPECT_EQ(records[1].glyphs.size(), 45u);
     const int advance = records[0].glyphs[0].second;
-    EXPECT_EQ(advance, static_cast<int>(30 * (200 / 51.0) + 0.5));
-    EXPECT_EQ(records[1].x, 255 * advance);
+    EXPECT_EQ(advance, static_cast<int>(30 * (800 / 51.0) + 0.5));
+    EXPECT_EQ(records[1].flags & 0x03, 0) << "x " << records[1].x << ", the pen at " << 255 * advance;
 }
 
 // The bounds are in the glyph records' own space, x as well as y: a text

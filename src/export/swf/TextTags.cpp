@@ -51,22 +51,19 @@ struct Entry {
     int index = 0, advance = 0;
 };
 
-// Writes a run of glyph entries, continuing in further records at the same
-// line when it is longer than a record holds.
-void WriteRun(CExportSwf& w, const std::vector<Entry>& run, int glyphBits, int advanceBits, int x, int y)
+// Writes a run of glyph entries, continuing in further records when it is
+// longer than a record holds. A continuing record names no offsets: the pen
+// carries on where the last one left it, which a 16-bit x may not reach.
+void WriteRun(CExportSwf& w, const std::vector<Entry>& run, int glyphBits, int advanceBits)
 {
     for (size_t first = 0; first < run.size() || first == 0; first += kMaxGlyphsPerRecord) {
-        if (first > 0) {
-            w.WriteUI8(0x83);
-            w.WriteSI16(x);
-            w.WriteSI16(y);
-        }
+        if (first > 0)
+            w.WriteUI8(0x80);
         const size_t n = std::min<size_t>(kMaxGlyphsPerRecord, run.size() - first);
         w.WriteUI8(static_cast<int>(n));
         for (size_t i = first; i < first + n; ++i) {
             w.WriteBits(run[i].index, glyphBits);
             w.WriteBits(run[i].advance, advanceBits);
-            x += run[i].advance;
         }
         w.FlushBits();
         if (run.empty())
@@ -226,7 +223,7 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
             w.WriteSI16(line.y - oy);
         }
         if (extra <= 0 || n + 1 == lines.size()) {
-            WriteRun(w, entriesOf(line.begin, line.end), glyphBits, advanceBits, offset - ox, line.y - oy);
+            WriteRun(w, entriesOf(line.begin, line.end), glyphBits, advanceBits);
             continue;
         }
         // Justified: word by word, each word after the first at its own x.
@@ -245,7 +242,7 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
                 w.WriteSI16(line.y - oy);
             }
             const std::vector<Entry> run = entriesOf(begin, end);
-            WriteRun(w, run, glyphBits, advanceBits, x - ox, line.y - oy);
+            WriteRun(w, run, glyphBits, advanceBits);
             // The next word starts where the pen stands after this one and
             // its blank, plus the slack: the line ends where the stage ends it.
             for (const Entry& e : run)
