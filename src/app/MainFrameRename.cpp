@@ -45,26 +45,46 @@ private:
     CMainFrame& m_Frame;
 };
 
-// A definition with the old instance name takes the new one, once.
+// A definition with the old instance name takes the new one, once; the
+// count of renamed ones grows.
 void Rename(CShapeParent* definition, const std::string& oldName, const std::string& newName,
-            std::set<const CShapeParent*>& done)
+            std::set<const CShapeParent*>& done, int& renamed)
 {
     if (!definition || !definition->IsPlacedInstance() || !done.insert(definition).second)
         return;
     std::string name;
     definition->GetName(name);
-    if (name == oldName)
+    if (name == oldName) {
         definition->SetName(newName);
+        ++renamed;
+    }
 }
 
 // The records of a group hold definitions of their own.
 void RenameRecord(ShapeByFrame& record, const std::string& oldName, const std::string& newName,
-                  std::set<const CShapeParent*>& done)
+                  std::set<const CShapeParent*>& done, int& renamed)
 {
-    Rename(record.GetShape(), oldName, newName, done);
+    Rename(record.GetShape(), oldName, newName, done, renamed);
     for (int i = 0; i < record.GetChildCount(); ++i)
         if (ShapeByFrame* child = record.GetChildAt(i))
-            RenameRecord(*child, oldName, newName, done);
+            RenameRecord(*child, oldName, newName, done, renamed);
+}
+
+// Every definition of the current movie that carries `oldName` takes
+// `newName`; whether one did.
+bool RenameInstances(CZevDoc& doc, const std::string& oldName, const std::string& newName)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    std::set<const CShapeParent*> done;
+    int renamed = 0;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (ShapeByFrame* record = frame->GetShapeAt(i))
+                    RenameRecord(*record, oldName, newName, done, renamed);
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        Rename(movie.GetShapeParent(i), oldName, newName, done, renamed);
+    return renamed > 0;
 }
 
 }  // namespace
@@ -80,16 +100,18 @@ void CMainFrame::RenameInstanceReferences(const std::string& oldName, const std:
     CZevDoc* doc = GetZevDoc();
     if (!doc || oldName.empty() || oldName == newName)
         return;
-    CZevMovie& movie = doc->CurrentMovie();
-    std::set<const CShapeParent*> done;
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
-        if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
-            for (int i = 0; i < frame->GetShapeCount(); ++i)
-                if (ShapeByFrame* record = frame->GetShapeAt(i))
-                    RenameRecord(*record, oldName, newName, done);
-    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-        Rename(movie.GetShapeParent(i), oldName, newName, done);
+    const bool renamed = RenameInstances(*doc, oldName, newName);
     doc->SetModifiedFlag(1);
+    if (!renamed || !HasEditCommands())
+        return;
+    // Undo and Redo rename as the tree did; nothing is left to rename once
+    // the object with the name is gone.
+    EditCommands().NameChanged(
+        [this, oldName, newName](const std::string& name) {
+            CZevDoc* edited = GetZevDoc();
+            return edited && RenameInstances(*edited, name == oldName ? newName : oldName, name);
+        },
+        oldName, newName);
 }
 
 void CMainFrame::RefreshAfterRename()

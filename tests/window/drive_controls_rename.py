@@ -6,13 +6,17 @@ opening note is answered) and F9 shows the list. A click on the Tree component's
 on its label opens the label editor; "9lives" and Enter is refused with the
 naming message (the old name stays in the saved file); then "Hero" and Enter
 renames the component. Ctrl+S writes a file that carries the new name and
-no longer the old one.
+no longer the old one; Ctrl+Z gives the old name back and Ctrl+Y the new.
+A video imported as an object is a clip around one video: renaming the clip
+names the video too, while the clip has one key frame; after Ctrl+F and
+Ctrl+B gave the clip a second key frame, the video keeps its name.
 
 Usage: drive_controls_rename.py PELLWICK XVFB_DIR WORK_DIR COMPONENTS.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -66,14 +70,15 @@ if objects is None:  # the key reached the window before it was ready for it
     objects = find_window("Objects", timeout=15)
 
 
-def rename(text):
+def rename(text, at=None):
     """A click that selects the row, a later click on its label that opens
     the editor, the text and Enter."""
-    xdotool("mousemove", "--window", objects, label_x, row_y, "click", "1")
+    place = ("--window", objects, label_x, row_y) if at is None else at
+    xdotool("mousemove", *place, "click", "1")
     settle()
     # Past the double-click time (500 ms), so the second click is a click of its own.
     time.sleep(0.6)
-    xdotool("mousemove", "--window", objects, label_x, row_y, "click", "1")
+    xdotool("mousemove", *place, "click", "1")
     settle(0.5)
     xdotool("key", "ctrl+a", "BackSpace")
     xdotool("type", text)
@@ -81,10 +86,79 @@ def rename(text):
     settle(1)
 
 
+def saved_names(document):
+    """The definitions' names in the saved file, in its order."""
+    text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+    return re.findall(r"\n\$n\$\n([^\n]*)", text)
+
+
+def clip_names(document):
+    """The video clip's name and its video's."""
+    text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+    return tuple(re.findall(r"\n\$(?:sfv|flv)\$\n\$n\$\n([^\n]*)", text))
+
+
+def label_of(name):
+    """Where a row's label is, on the screen (indent 16 a level, button 16, picture 16)."""
+    tree = wait_for(lambda t: next((n for n in find_nodes(next((w for w in t["windows"]
+                                                                   if w["title"] == "Objects"), {}))
+                                    if any(r["label"] == name for r in n.get("rows") or [])), None), 15,
+                    f"the List of Objects shows {name}")
+    row = next(r for r in (tree or {}).get("rows", []) if r["label"] == name) if tree else None
+    if row is None:
+        return None
+    return (str(tree["rect"][0] + 1 + 16 * int(row["value"]) + 32 + 6), str(row["rect"][1] + row["rect"][3] // 2))
+
+
+def rename_video(window):
+    video = "Import Video as an Object"
+    if not (choose_import_kind(1300) and tree_window(video, 20, "File > Import... asks for the video")):
+        return
+    retype(find_node(tree_window(video), id=1794), "media/intro.mp4")
+    click_node(find_node(tree_window(video), id=1))
+    check(window_gone(video), "OK imports the video")
+    settle()
+    save_by_keys(document)
+    check(clip_names(document) == ("vid1", "vid1"), f"the clip and its video are vid1 ({clip_names(document)})")
+    at = label_of("vid1")
+    if at is None:
+        return
+    rename("film", at)
+    save_by_keys(document)
+    check(clip_names(document) == ("film", "film"), f"a clip of one key frame names its video too ({clip_names(document)})")
+    chord(window, "ctrl+z")
+    settle()
+    save_by_keys(document)
+    check(clip_names(document) == ("vid1", "vid1"), f"Ctrl+Z gives both the old name ({clip_names(document)})")
+    chord(window, "ctrl+y")
+    settle()
+    # Into the clip, a second key frame, and back to the main movie.
+    chord(window, "ctrl+f")
+    settle()
+    chord(window, "ctrl+b")
+    settle()
+    back = wait_for(lambda t: find_node(t, id=703, visible=True), 10, "the clip's bar has its way back")
+    if back is None:
+        return
+    click_node(back)
+    settle()
+    at = label_of("film")
+    if at is None:
+        return
+    rename("movie2", at)
+    save_by_keys(document)
+    check(clip_names(document) == ("movie2", "film"),
+          f"a clip of two key frames leaves its video's name ({clip_names(document)})")
+    chord(window, "ctrl+z")
+    settle()
+    save_by_keys(document)
+    check(clip_names(document) == ("film", "film"), f"Ctrl+Z names the clip film again ({clip_names(document)})")
+
 
 if check(objects is not None, "F9 opens the List of Objects"):
     settle(1)
     objects = find_window("Objects", timeout=5) or objects
+    first_names = saved_names(document)
     rename("9lives")
     refused = find_window("Pellwick", timeout=5)
     if check(refused is not None and refused != window, "a name starting with a digit is refused with a message"):
@@ -100,6 +174,18 @@ if check(objects is not None, "F9 opens the List of Objects"):
         after = f.read()
     check(b"Hero" not in before and b"Hero" in after, "the saved file carries the new name")
     check(b"9lives" not in after, "the refused name was not kept")
+    renamed = saved_names(document)
+    chord(window, "ctrl+z")
+    settle()
+    save_by_keys(document)
+    old_name = next(iter(set(first_names) - set(renamed)), None)
+    check(saved_names(document) == [old_name if n == "Hero" else n for n in renamed],
+          f"Ctrl+Z gives the old name {old_name} back ({saved_names(document)})")
+    chord(window, "ctrl+y")
+    settle()
+    save_by_keys(document)
+    check(saved_names(document) == renamed, f"Ctrl+Y renames again ({saved_names(document)})")
+    rename_video(window)
     close_without_saving(program, window)
 else:
     program.process.kill()
