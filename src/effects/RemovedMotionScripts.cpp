@@ -120,8 +120,9 @@ void CRemovedMotionScriptDlg::OnTimer(std::uintptr_t id)
 bool CRemovedMotionScriptDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
     if (platform::LOWORD(wParam) == IDC_REMOVED_COPY_TO_CLIPBOARD) {
-        // What the box holds now, with any edits the user made.
-        CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_REMOVED_MOTION_SCRIPTS_LIST));
+        // The list as given, whatever the box shows now (it stays empty
+        // when the fill timer never came).
+        CopyTextToClipboard(m_hWnd, m_strList);
         return true;
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -177,6 +177,12 @@ std::string ConvertScriptsForVersionChange(CZevDoc& doc, int oldVersion, int new
     return report;
 }
 
+namespace {
+
+constexpr std::uintptr_t kFillTimer = 1223;
+
+}  // namespace
+
 CRemovedAS1Code::CRemovedAS1Code(std::string code, ui::CWnd* parent)
     : CDialog(IDD_REMOVED_AS1_CODE, parent), m_strCode(std::move(code))
 {
@@ -185,8 +191,19 @@ CRemovedAS1Code::CRemovedAS1Code(std::string code, ui::CWnd* parent)
 bool CRemovedAS1Code::OnInitDialog()
 {
     const bool result = CDialog::OnInitDialog();
-    SetDlgItemText(IDC_RC_TEXT, m_strCode);
+    // The box is filled once the window is up; without a timer it stays empty.
+    m_nTimer = SetTimer(kFillTimer, 100);
     return result;
+}
+
+void CRemovedAS1Code::OnTimer(std::uintptr_t id)
+{
+    if (m_nTimer != 0 && id == m_nTimer) {
+        KillTimer(m_nTimer);
+        m_nTimer = 0;
+        SetDlgItemText(IDC_RC_TEXT, m_strCode);
+    }
+    CDialog::OnTimer(id);
 }
 
 bool CRemovedAS1Code::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)

@@ -51,6 +51,10 @@ public:
 
 protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnTimer(std::uintptr_t id) override;
+
+private:
+    std::uintptr_t m_nTimer = 0;
 };
 
 // Shows the report in the notice when there is one.

@@ -94,7 +94,7 @@ TEST_F(RemovedMotionScripts, HtmlAndMissingScriptsLeaveEveryClipButButtons)
     EXPECT_EQ(m_Doc.IsModified(), 0);
 }
 
-// The notice fills its box once it shows, copies what the box holds, and
+// The notice fills its box once it shows, copies the list it was given, and
 // the close box ends it.
 TEST_F(RemovedMotionScripts, TheNoticeListsCopiesAndCloses)
 {

@@ -9,7 +9,11 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "publish/ExportSettings.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 #include "publish/ScriptVersion.h"
+#include "removedcode.h"
 
 class ScriptVersion : public PublishFixture {
 protected:
@@ -245,4 +249,29 @@ TEST(LegacyComponentVersion, EachKindHasItsOldestForm)
     };
     for (const auto& [component, version] : kinds)
         EXPECT_EQ(publish::GetLegacyComponentVersion(*component), version) << component->GetRuntimeClass();
+}
+
+// The removed-code notice fills its box from a timer once it shows, not
+// while it is set up.
+TEST(RemovedAS1CodeNotice, FillsItsBoxOnceShown)
+{
+    platform::DialogDriver driver;
+    platform::VirtualClock clock;
+    publish::CRemovedAS1Code notice("Object b:\r\nstop();");
+    const auto box = [](platform::HWND d) { return platform::GetWindowText(platform::GetDlgItem(d, IDC_RC_TEXT)); };
+    driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<platform::DialogDriver::Script>{
+                                                  [&](platform::HWND d) {
+                                                      EXPECT_EQ(box(d), "");
+                                                      clock.Advance(90);
+                                                      EXPECT_EQ(box(d), "") << "the box fills after 100 ms";
+                                                      clock.Advance(10);
+                                                  },
+                                                  [&](platform::HWND d) {
+                                                      EXPECT_EQ(box(d), "Object b:\r\nstop();");
+                                                      platform::ClickButton(platform::GetDlgItem(d, platform::IDCANCEL));
+                                                  },
+                                              });
+    EXPECT_EQ(notice.DoModal(), platform::IDCANCEL);
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::ResetWindowLayer();
 }

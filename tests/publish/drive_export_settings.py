@@ -134,6 +134,44 @@ if notice.returncode == 0:
     check(data["result"] == 2, f"Esc ends the notice with Continue ({data['result']})")
     check("stop();" in final[IDC_RC_TEXT]["text"], f"the box shows the code: {final[IDC_RC_TEXT]['text']!r}")
 
+
+def copied_after_edit(dialog_id, title, box, copy):
+    """The notice's box with a word typed at its end, Copy to Clipboard,
+    then the box emptied and pasted into: what the box shows before and
+    after the paste, and whether the copy reported its success."""
+    shown = watched(subprocess.Popen([PELLWICK, "dialog", str(dialog_id), "--show"], env=ENV,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+    listed = pasted = None
+    if check(focus(title) is not None, f"the {title} notice shows"):
+        text = lambda: (find_node(tree_window(title, 1), id=box) or {}).get("text") or None
+        listed = wait_for(lambda t: text(), 10, f"{title} fills its box")
+        click_node(find_node(tree_window(title, 5), id=box))
+        xdotool("key", "ctrl+End")
+        xdotool("type", "edited")
+        wait_for(lambda t: (text() or "").endswith("edited") or None, 10, "the word is typed into the box")
+        click_node(find_node(tree_window(title, 5), id=copy))
+        settle()
+        click_node(find_node(tree_window(title, 5), id=box))
+        xdotool("key", "ctrl+a", "Delete")
+        wait_for(lambda t: text() is None or None, 10, "the box is emptied")
+        xdotool("key", "ctrl+v")
+        pasted = wait_for(lambda t: text(), 10, "the paste fills the box")
+        xdotool("key", "Escape")
+    try:
+        err = shown.communicate(timeout=60)[1]
+    except subprocess.TimeoutExpired:
+        shown.kill()
+        err = shown.communicate()[1]
+    return listed, pasted, "Copied to Windows clipboard successfully." in err
+
+
+# What the box shows is what "Removed AS1 Code" copies, the user's edits
+# included; "Removed Motion Scripts" copies the list it was given.
+listed, pasted, told = copied_after_edit(IDD_REMOVED_AS1_CODE, "Removed AS1 Code", IDC_RC_TEXT, 30050)
+check(told and listed and pasted == listed + "edited", f"the removed code is copied as edited ({listed!r} -> {pasted!r})")
+listed, pasted, told = copied_after_edit(4800, "Removed Motion Scripts", 30049, 30050)
+check(told and listed and pasted == listed, f"the removed scripts are copied as listed ({listed!r} -> {pasted!r})")
+
 # The movie speed window: a rate typed over the old one, OK; a rate above 60
 # is refused and the window stays.
 IDD_MOVIE_SPEED, IDC_MS_SPEED = 267, 1053

@@ -125,7 +125,9 @@ if dialog:
     xdotool("key", "Return")
     notice = tree_window("Removed AS1 Code", timeout=30, what="OK lists the code taken off")
     if notice:
-        told = (find_node(notice, id=IDC_RC_TEXT) or {}).get("text", "")
+        # The box fills once the notice is up.
+        told = wait_for(lambda t: (find_node(tree_window("Removed AS1 Code", 1), id=IDC_RC_TEXT) or {}).get("text"),
+                        timeout=10) or ""
         check(told == REMOVED, f"the notice lists the button's action: {told!r}")
         xdotool("key", "Escape")
     check(wait_for(lambda t: not any(w["visible"] and w["title"] == "Export Settings" for w in t["windows"]),
