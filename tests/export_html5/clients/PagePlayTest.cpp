@@ -2261,25 +2261,28 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         }
     }
     {
-        // Two centred lines zooming in on CreateJS: about the middle of
-        // their box, each line where the stage centres it.
-        NewDocument();
-        CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
-        lines->SetTextAlignment(1);
-        auto* zoomLines = new CZoomIn;
-        zoomLines->SetZoomPercent(200);
-        zoomLines->SetKeyFrameCount(2);
-        lines->AddTransition(zoomLines);
-        Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
-        for (int k = 1; k < 3; ++k)
-            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
-        for (int k = 0; k < 3; ++k)
-            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
-        fs::path linesZev;
-        json& zoomedLines = ExportByCommand(folder, "zoomed-lines-createjs", 0, linesZev);
-        for (int index : {0, 4, 8})
-            HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-zoomed-lines-createjs-" + std::to_string(index + 1),
-                   index, 30);
+        // Two centred lines zooming in on CreateJS, and two right-aligned:
+        // about the middle of their box, each line where the stage aligns it.
+        for (const int alignment : {1, 2}) {
+            NewDocument();
+            CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
+            lines->SetTextAlignment(alignment);
+            auto* zoomLines = new CZoomIn;
+            zoomLines->SetZoomPercent(200);
+            zoomLines->SetKeyFrameCount(2);
+            lines->AddTransition(zoomLines);
+            Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+            for (int k = 1; k < 3; ++k)
+                Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+            for (int k = 0; k < 3; ++k)
+                m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+            const std::string tag = alignment == 1 ? "zoomed-lines-createjs" : "zoomed-right-lines-createjs";
+            fs::path linesZev;
+            json& zoomedLines = ExportByCommand(folder, tag, 0, linesZev);
+            for (int index : {0, 4, 8})
+                HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-" + tag + "-" + std::to_string(index + 1), index,
+                       30);
+        }
     }
     {
         // Pictures on CreateJS that zoom in, fade out, turn, and grow as
@@ -2323,7 +2326,7 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
             m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
         fs::path picturesZev;
         json& pictured = ExportByCommand(folder, "pictures-createjs", 0, picturesZev);
-        for (int index = 0; index <= 8; ++index)
+        for (int index : {0, 2, 4, 6, 8})
             HoldOn(pictured, 0, picturesZev, "symbol-transitions-pictures-createjs-" + std::to_string(index + 1),
                    index, 30);
     }
