@@ -310,6 +310,41 @@ TEST_F(TweenedPage, AZoomingSymbolIsHeldByAContainerAboutTheMiddleOfItsBox)
     EXPECT_EQ(createJs.find("=D.c();"), createJs.rfind("=D.c();")) << createJs;
 }
 
+// A picture that zooms in as it crosses the stage: one image in a container
+// about the middle of its box, which the zoom scales and a chain moves.
+TEST_F(TweenedPage, AZoomingPictureIsOneImageHeldByAContainer)
+{
+    auto* bitmap = new CDavBitmap(PELLWICK_TEST_DATA "/controls/colour-button.png");
+    ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1));
+    Main().AddShapeBitmap(bitmap);
+    NSidedShape* d = Definition(Main(), "zooming");
+    d->SetFillBitmap(bitmap);
+    auto* zoom = new CZoomIn;
+    zoom->SetZoomPercent(200);
+    zoom->SetKeyFrameCount(1);
+    d->AddTransition(zoom);
+    for (int k = 0; k < 2; ++k) {
+        if (k)
+            m_Doc.AppendNewKeyFrame();
+        auto* r = new NSidedByFrame(d, 0, 0, 0, 1);
+        const float left = 300.0f + 60 * k, top = 200;
+        // The picture's own size, 184 by 24.
+        for (auto [x, y] : {std::pair{left, top}, {left + 184, top}, {left + 184, top + 24}, {left, top + 24}})
+            r->AddLineVertex(x, y, 0);
+        r->SetFillBitmapX(left);
+        r->SetFillBitmapY(top);
+        m_Doc.GetKeyFrame(k)->AddShape(r);
+    }
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(3);
+    const std::string createJs = Script(0);
+    for (const char* line : {"var v0=D.c();\r\nvar v_0=D.i(_preloader.getAsset(", "v_0.set({x:-92,y:-12});\r\nv0.addChild(v_0);",
+                             "v0.set({scaleX:2, scaleY:2});\r\n_m.tw(Tw.get(v0).w(0).t({scaleX:1,scaleY:1},4));",
+                             "_m.tw(Tw.get(v0).t({x:", "},4));"})
+        EXPECT_NE(createJs.find(line), std::string::npos) << line << "\n" << createJs;
+    EXPECT_EQ(createJs.find("=D.i("), createJs.rfind("=D.i(")) << createJs;
+    EXPECT_EQ(createJs.find("=D.v("), std::string::npos) << createJs;
+}
+
 // A bone laid on the page, as the skeleton command lays it, is the rig
 // the shapes move by: the page declares the shape beside it, not the bone.
 TEST_F(TweenedPage, ABoneOnThePageIsNotDeclared)

@@ -2261,24 +2261,73 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
         }
     }
     {
-        // Two centred lines zooming in on CreateJS: about the middle of
-        // their box, each line where the stage centres it.
+        // Two centred lines zooming in on CreateJS, and two right-aligned:
+        // about the middle of their box, each line where the stage aligns it.
+        for (const int alignment : {1, 2}) {
+            NewDocument();
+            CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
+            lines->SetTextAlignment(alignment);
+            auto* zoomLines = new CZoomIn;
+            zoomLines->SetZoomPercent(200);
+            zoomLines->SetKeyFrameCount(2);
+            lines->AddTransition(zoomLines);
+            Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
+            for (int k = 1; k < 3; ++k)
+                Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+            for (int k = 0; k < 3; ++k)
+                m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+            const std::string tag = alignment == 1 ? "zoomed-lines-createjs" : "zoomed-right-lines-createjs";
+            fs::path linesZev;
+            json& zoomedLines = ExportByCommand(folder, tag, 0, linesZev);
+            for (int index : {0, 4, 8})
+                HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-" + tag + "-" + std::to_string(index + 1), index,
+                       30);
+        }
+    }
+    {
+        // Pictures on CreateJS that zoom in, fade out, turn, and grow as
+        // they cross the stage: each about the middle of its box, as the
+        // stage draws it.
         NewDocument();
-        CShapeText* lines = OutlinedText("Zoom\r\nIn", 700, 40);
-        lines->SetTextAlignment(1);
-        auto* zoomLines = new CZoomIn;
-        zoomLines->SetZoomPercent(200);
-        zoomLines->SetKeyFrameCount(2);
-        lines->AddTransition(zoomLines);
-        Place<CTextByFrame>(lines, 0, static_cast<float>(left + 230), static_cast<float>(top + 200));
-        for (int k = 1; k < 3; ++k)
-            Main().AddKeyFrame(Main().m_KeyFrames.GetAt(k - 1)->Duplicate());
+        CShapeBitmap* bitmap = Quads("symbol-transitions-pictures-quads.png");
+        auto* zoom = new CZoomIn;
+        zoom->SetZoomPercent(200);
+        auto* turn = new CRotateEffect;
+        turn->SetDegrees(30);
+        turn->SetAllFramesFlag(1);
+        const struct {
+            const char* name;
+            CEffect* effect;
+            float x, y;
+        } pictures[] = {{"zoom-in", zoom, 60, 60},
+                        {"fade-out", new CFadeOut, 200, 60},
+                        {"rotate", turn, 340, 60},
+                        {"grow", new CExpand, 60, 200}};
+        for (const auto& c : pictures) {
+            NSidedShape* d = Definition(Main(), c.name);
+            d->SetFillBitmap(bitmap);
+            PlacePicture(d, 0, static_cast<float>(left) + c.x, static_cast<float>(top) + c.y, 0);
+            if (c.effect == turn) {
+                d->AddSpinRotateEffect(turn);
+                continue;
+            }
+            c.effect->SetKeyFrameCount(2);
+            d->AddTransition(c.effect);
+        }
+        for (int k = 1; k < 3; ++k) {
+            CVKeyFrame* frame = Main().m_KeyFrames.GetAt(k - 1)->Duplicate();
+            Main().AddKeyFrame(frame);
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (frame->GetShapeAt(i)->GetShape()->GetTransitionCount() > 0 &&
+                    frame->GetShapeAt(i)->GetShape()->GetTransitionAt(0)->IsExpand())
+                    MovePicture(frame->GetShapeAt(i), 120, 20);
+        }
         for (int k = 0; k < 3; ++k)
             m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
-        fs::path linesZev;
-        json& zoomedLines = ExportByCommand(folder, "zoomed-lines-createjs", 0, linesZev);
-        for (int index : {0, 4, 8})
-            HoldOn(zoomedLines, 0, linesZev, "symbol-transitions-zoomed-lines-createjs-" + std::to_string(index + 1),
+        fs::path picturesZev;
+        json& pictured = ExportByCommand(folder, "pictures-createjs", 0, picturesZev);
+        for (int index : {0, 2, 4, 6, 8})
+            HoldOn(pictured, 0, picturesZev, "symbol-transitions-pictures-createjs-" + std::to_string(index + 1),
                    index, 30);
     }
     m_Doc.m_Html5Export = 0;

@@ -933,9 +933,10 @@ private:
     std::map<std::string, Wrap> m_Wrapped;
     bool Wraps(const CShapeParent& d) const;
     bool DeclareWrapped(ShapeByFrame& record, const std::string& name, std::size_t n);
-    void WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t first);
+    void WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t first, std::ostream& out);
     bool DeclareTurnedText(ShapeByFrame& record, const std::string& name);
     void PrepareMoveChains();
+    void PrepareWrappedPictures();
     // The line that adds `name` to the timeline on the frames it shows.
     std::string AddLine(const std::string& name, const ShownFrames& frames) const;
 };
@@ -1783,6 +1784,7 @@ void TimelineWriter::PrepareChains()
         m_Chains[d] = out.str();
     }
     PrepareTextChains();
+    PrepareWrappedPictures();
     PrepareMoveChains();
 }
 
@@ -2262,6 +2264,95 @@ void TimelineWriter::PrepareMoveChains()
                           "x:" + PlainFloat(baseX + key.x) + ",y:" + PlainFloat(baseY + key.y), F - previous);
             before = &key;
             previous = F;
+        }
+        if (!place.empty())
+            out << place << ");\r\n";
+        out << AddLine(name, frames);
+        m_Chains[d] = out.str();
+    }
+}
+
+// Whether the effects of `d` are all a container's tweens can hold: some
+// transition or turn, and no spin.
+static bool WrappedEffects(const CShapeParent& d)
+{
+    if (d.GetTransitionCount() == 0 && d.GetSpinRotateEffectCount() == 0)
+        return false;
+    for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* e = d.GetSpinRotateEffectAt(i); !e || !e->IsRotate())
+            return false;
+    return true;
+}
+
+// A picture its transitions or turns scale, turn or fade: one image in a
+// container about the middle of its box, which the effects' tweens move and
+// a chain of its place carries from key frame to key frame. Only where that
+// draws it as the stage does: the same upright picture at every key frame,
+// moved in straight lines, opaque where it fades, shown without a break.
+void TimelineWriter::PrepareWrappedPictures()
+{
+    const std::size_t K = m_KeyIndex.size();
+    for (int i = 0; i < m_Movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = m_Movie.GetShapeParent(i);
+        const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr;
+        if (!bitmap || !d->m_Visible || !d->IsVectorShape() || d->IsMask() || m_Chains.count(d) ||
+            d->GetMotionScriptEffectCount() > 0 || !WrappedEffects(*d) ||
+            std::find(m_C.elements.begin(), m_C.elements.end(), d) != m_C.elements.end())
+            continue;
+        const std::string image = BitmapAssetName(m_C.media, *bitmap);
+        if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), image) == m_C.preloaded.end())
+            continue;
+        bool fades = false;
+        for (int t = 0; t < d->GetTransitionCount(); ++t)
+            if (const CEffect* e = d->GetTransitionAt(t); e && (e->IsFadeIn() || e->IsFadeOut()))
+                fades = true;
+        std::vector<CRect> boxes(K);
+        std::vector<ShapeByFrame*> records(K, nullptr);
+        std::size_t first = K, last = 0;
+        bool fits = true;
+        auto width = [](const CRect& r) { return r.right - r.left; };
+        auto height = [](const CRect& r) { return r.bottom - r.top; };
+        for (std::size_t n = 0; n < K && fits; ++n) {
+            ShapeByFrame* r = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n])->FindShapeByDefinition(d);
+            if (!r)
+                continue;
+            records[n] = r;
+            r->GetBoundingRect(boxes[n], CPoint{0, 0}, 1.0f);
+            fits = dynamic_cast<ShapeWVByFrame*>(r) && r->IsNSided() && !IsBitmapRecordDrawnAsPath(r) &&
+                   r->GetEasing() == 0 && !MaskOf(r) && !(fades && r->GetBodyTransparency() != 0) &&
+                   (first == K || (n == last + 1 && width(boxes[n]) == width(boxes[first]) &&
+                                   height(boxes[n]) == height(boxes[first])));
+            first = std::min(first, n), last = n;
+        }
+        if (!fits || first == K)
+            continue;
+        const CRect& box = boxes[first];
+        const int dx = static_cast<int>(width(box) * 0.5), dy = static_cast<int>(height(box) * 0.5);
+        const std::string name = NextName("v", m_C.counters.object);
+        const std::string inner = NextName("v_", m_C.counters.wrapper);
+        std::ostringstream out;
+        out << "var " << name << "=D.c();\r\n"
+            << "var " << inner << "=D.i(_preloader.getAsset(" << JsSingleQuoted(image) << "))";
+        if (const int t = std::clamp(records[first]->GetBodyTransparency(), 0, 255); t > 0)
+            out << ".set({alpha:" << PlainFloat(static_cast<float>((255 - t) / 255.0)) << "})";
+        out << ";\r\n" << ShadowLine(*d, inner) << inner << ".set({x:" << -dx << ",y:" << -dy << "});\r\n"
+            << name << ".addChild(" << inner << ");\r\n";
+        auto x = [&](std::size_t n) { return PlainFloat(static_cast<float>(boxes[n].left + dx) - m_OffsetX); };
+        auto y = [&](std::size_t n) { return PlainFloat(static_cast<float>(boxes[n].top + dy) - m_OffsetY); };
+        out << name << ".set({x:" << x(first) << ",y:" << y(first) << "});\r\n";
+        WriteEffectTweens(*d, name, first, out);
+        ShownFrames frames;
+        std::string place;
+        int placeEnd = 0;
+        for (std::size_t n = first; n <= last; ++n) {
+            const int F = m_Start[m_KeyIndex[n]];
+            frames.Add(F, n + 1 < K ? m_Start[m_KeyIndex[n + 1]] - 1 : F);
+            if (n == first || (x(n) == x(n - 1) && y(n) == y(n - 1)))
+                continue;
+            // Held without a tween, it jumps on the key frame.
+            const int from = m_Movie.m_KeyFrames.GetAt(m_KeyIndex[n - 1])->GetTweens() > 0 ? m_Start[m_KeyIndex[n - 1]]
+                                                                                            : F - 1;
+            ChainStep(place, placeEnd, m_Timeline, name, from, F, "x:" + x(n) + ",y:" + y(n), F - from);
         }
         if (!place.empty())
             out << place << ");\r\n";
@@ -2885,11 +2976,8 @@ bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name
 // turns only, where the stage turns it by every key frame's degrees.
 bool TimelineWriter::Wraps(const CShapeParent& d) const
 {
-    if (d.GetTransitionCount() == 0 && d.GetSpinRotateEffectCount() == 0)
+    if (!WrappedEffects(d))
         return false;
-    for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
-        if (const CEffect* e = d.GetSpinRotateEffectAt(i); !e || !e->IsRotate())
-            return false;
     bool fades = false;
     for (int i = 0; i < d.GetTransitionCount(); ++i)
         if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
@@ -2928,11 +3016,12 @@ bool TimelineWriter::DeclareWrapped(ShapeByFrame& record, const std::string& nam
             w.fades = true;
     m_Out << inner << ".set({x:" << -w.dx << ",y:" << -w.dy << "});\r\n" << name << ".addChild(" << inner << ");\r\n";
     m_Wrapped[name] = w;
-    WriteEffectTweens(d, name, n);
+    WriteEffectTweens(d, name, n, m_Out);
     return true;
 }
 
-void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t A)
+void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t A,
+                                       std::ostream& m_Out)
 {
     const std::size_t K = m_KeyIndex.size();
     auto F = [&](std::size_t n) { return m_Start[m_KeyIndex[n]]; };

@@ -522,6 +522,14 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             // scaled or turned draw carries the origin with the outline: the
             // tiles stay where they lie on the shape.
             float ox = (xo + wayBackX) * s, oy = (yo + wayBackY) * s;
+            // A zoom about the box's middle moves the tiles' origin as it
+            // moves the outline.
+            if (!request.fold) {
+                const float baseX = request.look ? request.look->x : m_X;
+                const float baseY = request.look ? request.look->y : m_Y;
+                ox += s * (e.tx + e.offsetX) - s * (baseX + request.vertexOffsetX);
+                oy += s * (e.ty + e.offsetY) - s * (baseY + request.vertexOffsetY);
+            }
             if (L != 1.0f || N != 1.0f || M != 0.0f || O != 0.0f) {
                 const float rx = (xo - e.tx + wayBackX) * t.scale, ry = (yo - e.ty + wayBackY) * t.scale;
                 ox = s * e.tx + L * rx + M * ry;
