@@ -171,10 +171,15 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
     {
         DialogDriver driver;
         driver.ExpectMessage("converted to ActionScript 3", IDYES);
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, [&shown](HWND dialog) {
-            shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        });
+        // The notice fills its box from a timer once it is shown.
+        VirtualClock clock;
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
+                                                      [&clock](HWND) { clock.Advance(100); },
+                                                      [&shown](HWND dialog) {
+                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                                                      },
+                                                  });
         EXPECT_TRUE(GetMainFrameState().ConvertMovieToAS3());
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
@@ -203,10 +208,15 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
     std::string shown;
     {
         DialogDriver driver;
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, [&shown](HWND dialog) {
-            shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-        });
+        // The notice fills its box from a timer once it is shown.
+        VirtualClock clock;
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
+                                                      [&clock](HWND) { clock.Advance(100); },
+                                                      [&shown](HWND dialog) {
+                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                                                      },
+                                                  });
         app.ChangeScriptVersion(nullptr, 10);
         EXPECT_EQ(doc.m_SwfVersion, 8) << "nothing changes while the editor is open";
         app.ApplyScriptVersion();
