@@ -2335,6 +2335,82 @@ TEST_F(PagePlay, TransitionsOnSymbolsAsOnTheirShapes)
     JudgeHolds(true);
 }
 
+// Pictures zooming in on CreateJS: under a still mask the container holds
+// the picture and takes the mask; in an eased span, gone for a key frame and
+// back, or shown larger at a key frame, a container about the middle of the
+// box would not draw it as the stage does, so it stays drawn frame by frame.
+TEST_F(PagePlay, PicturesTheContainerCannotCarryKeepTheirDrawing)
+{
+    const fs::path folder = Output("pictures-kept");
+    fs::create_directories(folder);
+    for (const std::string kind : {"masked", "eased", "broken", "resized"}) {
+        NewDocument();
+        const float left = static_cast<float>(304 - static_cast<int>(m_Doc.m_MovieWidth / 2)),
+                    top = static_cast<float>(203 - static_cast<int>(m_Doc.m_MovieHeight / 2));
+        CShapeBitmap* bitmap = Quads("pictures-kept-" + kind + ".png");
+        NSidedShape* d = Definition(Main(), kind.c_str());
+        d->SetFillBitmap(bitmap);
+        d->m_Level = 1;
+        auto* zoom = new CZoomIn;
+        zoom->SetZoomPercent(200);
+        zoom->SetKeyFrameCount(2);
+        d->AddTransition(zoom);
+        ShapeByFrame* first = PlacePicture(d, 0, left + 100, top + 100, 0);
+        if (kind == "masked") {
+            NSidedShape* hole = Definition(Main(), "hole");
+            hole->m_Level = 2;
+            hole->SetIsMask(1);
+            hole->SetMaskDepth(1);
+            // Shown as the mask it is, so that a key frame is cut by it.
+            hole->m_MaskShown = 1;
+            Polygon(Main(), hole, 0, left + 120, top + 120, 24, 28, 0);
+        }
+        if (kind == "eased")
+            first->SetEasing(2);
+        for (int k = 1; k < 3; ++k) {
+            CVKeyFrame* frame = Main().m_KeyFrames.GetAt(kind == "broken" ? 0 : k - 1)->Duplicate();
+            Main().AddKeyFrame(frame);
+            ShapeByFrame* r = frame->FindShapeByDefinition(d);
+            r->SetEasing(0);
+            if (kind == "eased")
+                MovePicture(r, 120, 40);
+            // Half as large again, its corner kept.
+            if (kind == "resized" && k == 1) {
+                for (int i = 1; i < 4; ++i) {
+                    CVertexByFrame* v = r->GetVertexAt(i);
+                    v->SetX(v->GetX() + (i < 3 ? 20.0f : 0.0f)), v->SetY(v->GetY() + (i > 1 ? 20.0f : 0.0f));
+                }
+                r->SetBsx(1.5f), r->SetBsy(1.5f);
+            }
+            if (kind == "broken" && k == 1) {
+                frame->RemoveShape(r);
+                delete r;
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 2 ? 3 : 0);
+        fs::path zev;
+        json& page = ExportByCommand(folder, kind, 0, zev);
+        // The masked page's key frames are left out: `render` shows its mask
+        // there as a shape of its own.
+        const std::pair<int, int> frames = kind == "masked"   ? std::pair{2, 5}
+                                           : kind == "eased"  ? std::pair{1, 2}
+                                           : kind == "broken" ? std::pair{1, 8}
+                                                              : std::pair{1, 4};
+        for (int index : {frames.first, frames.second})
+            HoldOn(page, 0, zev, "pictures-kept-" + kind + "-" + std::to_string(index + 1), index, 30);
+        if (kind == "masked") {
+            std::string script;
+            ASSERT_TRUE(platform::ReadWholeFile(folder / "masked.js", script));
+            EXPECT_NE(script.find("var v1=D.c();"), std::string::npos) << script;
+            EXPECT_NE(script.find("v1.mask=v0;"), std::string::npos) << script;
+        }
+    }
+    m_Doc.m_Html5Export = 0;
+    Run();
+    JudgeHolds(true);
+}
+
 // A text with the HTML5 3D effect, saved and exported by the command: the
 // page loads three.js, the effect's scripts and its typeface font, and the
 // text turns in its 3D scene over the canvas, which no longer draws it. A

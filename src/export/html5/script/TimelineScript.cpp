@@ -2288,7 +2288,8 @@ static bool WrappedEffects(const CShapeParent& d)
 // container about the middle of its box, which the effects' tweens move and
 // a chain of its place carries from key frame to key frame. Only where that
 // draws it as the stage does: the same upright picture at every key frame,
-// moved in straight lines, opaque where it fades, shown without a break.
+// moved in straight lines, opaque where it fades, shown without a break,
+// under the same mask throughout.
 void TimelineWriter::PrepareWrappedPictures()
 {
     const std::size_t K = m_KeyIndex.size();
@@ -2319,9 +2320,9 @@ void TimelineWriter::PrepareWrappedPictures()
             records[n] = r;
             r->GetBoundingRect(boxes[n], CPoint{0, 0}, 1.0f);
             fits = dynamic_cast<ShapeWVByFrame*>(r) && r->IsNSided() && !IsBitmapRecordDrawnAsPath(r) &&
-                   r->GetEasing() == 0 && !MaskOf(r) && !(fades && r->GetBodyTransparency() != 0) &&
-                   (first == K || (n == last + 1 && width(boxes[n]) == width(boxes[first]) &&
-                                   height(boxes[n]) == height(boxes[first])));
+                   r->GetEasing() == 0 && !(fades && r->GetBodyTransparency() != 0) &&
+                   (first == K || (n == last + 1 && MaskOf(r) == MaskOf(records[first]) &&
+                                   width(boxes[n]) == width(boxes[first]) && height(boxes[n]) == height(boxes[first])));
             first = std::min(first, n), last = n;
         }
         if (!fits || first == K)
@@ -2337,6 +2338,9 @@ void TimelineWriter::PrepareWrappedPictures()
             out << ".set({alpha:" << PlainFloat(static_cast<float>((255 - t) / 255.0)) << "})";
         out << ";\r\n" << ShadowLine(*d, inner) << inner << ".set({x:" << -dx << ",y:" << -dy << "});\r\n"
             << name << ".addChild(" << inner << ");\r\n";
+        // A still mask cuts the container as it would the picture.
+        if (const std::string mask = MaskName(MaskOf(records[first])); !mask.empty())
+            out << name << ".mask=" << mask << ";\r\n";
         auto x = [&](std::size_t n) { return PlainFloat(static_cast<float>(boxes[n].left + dx) - m_OffsetX); };
         auto y = [&](std::size_t n) { return PlainFloat(static_cast<float>(boxes[n].top + dy) - m_OffsetY); };
         out << name << ".set({x:" << x(first) << ",y:" << y(first) << "});\r\n";
