@@ -2284,6 +2284,15 @@ static bool WrappedEffects(const CShapeParent& d)
     return true;
 }
 
+// Whether one of the transitions of `d` fades it in or out.
+static bool FadesByTransition(const CShapeParent& d)
+{
+    for (int i = 0; i < d.GetTransitionCount(); ++i)
+        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
+            return true;
+    return false;
+}
+
 // A picture its transitions or turns scale, turn or fade: one image in a
 // container about the middle of its box, which the effects' tweens move and
 // a chain of its place carries from key frame to key frame. Only where that
@@ -2303,10 +2312,7 @@ void TimelineWriter::PrepareWrappedPictures()
         const std::string image = BitmapAssetName(m_C.media, *bitmap);
         if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), image) == m_C.preloaded.end())
             continue;
-        bool fades = false;
-        for (int t = 0; t < d->GetTransitionCount(); ++t)
-            if (const CEffect* e = d->GetTransitionAt(t); e && (e->IsFadeIn() || e->IsFadeOut()))
-                fades = true;
+        const bool fades = FadesByTransition(*d);
         std::vector<CRect> boxes(K);
         std::vector<ShapeByFrame*> records(K, nullptr);
         std::size_t first = K, last = 0;
@@ -2982,10 +2988,7 @@ bool TimelineWriter::Wraps(const CShapeParent& d) const
 {
     if (!WrappedEffects(d))
         return false;
-    bool fades = false;
-    for (int i = 0; i < d.GetTransitionCount(); ++i)
-        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
-            fades = true;
+    const bool fades = FadesByTransition(d);
     for (const int k : m_KeyIndex) {
         const ShapeByFrame* r = m_Movie.m_KeyFrames.GetAt(k)->FindShapeByDefinition(&d);
         const auto* placed = dynamic_cast<const CSymbolPlacement*>(r);
@@ -3015,9 +3018,7 @@ bool TimelineWriter::DeclareWrapped(ShapeByFrame& record, const std::string& nam
     w.dx = static_cast<int>((box.right - box.left) * 0.5);
     w.dy = static_cast<int>((box.bottom - box.top) * 0.5);
     const CShapeParent& d = *record.GetShape();
-    for (int i = 0; i < d.GetTransitionCount(); ++i)
-        if (const CEffect* e = d.GetTransitionAt(i); e && (e->IsFadeIn() || e->IsFadeOut()))
-            w.fades = true;
+    w.fades = FadesByTransition(d);
     m_Out << inner << ".set({x:" << -w.dx << ",y:" << -w.dy << "});\r\n" << name << ".addChild(" << inner << ");\r\n";
     m_Wrapped[name] = w;
     WriteEffectTweens(d, name, n, m_Out);
@@ -3025,7 +3026,7 @@ bool TimelineWriter::DeclareWrapped(ShapeByFrame& record, const std::string& nam
 }
 
 void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string& name, std::size_t A,
-                                       std::ostream& m_Out)
+                                       std::ostream& out)
 {
     const std::size_t K = m_KeyIndex.size();
     auto F = [&](std::size_t n) { return m_Start[m_KeyIndex[n]]; };
@@ -3062,16 +3063,16 @@ void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string&
             continue;
         const Window w = e->AppliesAtStart() ? atStart(e->GetKeyFrameCount()) : atEnd(e->GetKeyFrameCount());
         if (e->IsFadeIn()) {
-            m_Out << name << ".alpha = 0;\r\n" << tw << ".w(" << w.start << ").t({alpha:1}," << w.end - w.start << ")";
+            out << name << ".alpha = 0;\r\n" << tw << ".w(" << w.start << ").t({alpha:1}," << w.end - w.start << ")";
             fadeIn = true, fadeInEnd = w.end;
         } else {
-            m_Out << (fadeIn ? "" : tw) << ".w(" << (fadeIn ? w.start - fadeInEnd : w.start) << ").t({alpha:0},"
+            out << (fadeIn ? "" : tw) << ".w(" << (fadeIn ? w.start - fadeInEnd : w.start) << ").t({alpha:0},"
                   << w.end - w.start << "));\r\n";
             fadeOut = true;
         }
     }
     if (fadeIn && !fadeOut)
-        m_Out << ");\r\n";
+        out << ");\r\n";
     bool grow = false, shrink = false;
     int growEnd = 0;
     for (int i = 0; i < d.GetTransitionCount(); ++i) {
@@ -3081,17 +3082,17 @@ void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string&
         const Window w = e->AppliesAtStart() ? atStart(e->GetKeyFrameCount()) : atEnd(e->GetKeyFrameCount());
         const std::string s = e->IsExpand() || e->IsShrink() ? "0.05" : PlainFloat(e->GetZoomPercent() * 0.01);
         if (e->IsExpand() || e->IsZoomIn()) {
-            m_Out << name << ".set({scaleX:" << s << ", scaleY:" << s << "});\r\n"
+            out << name << ".set({scaleX:" << s << ", scaleY:" << s << "});\r\n"
                   << tw << ".w(" << w.start << ").t({scaleX:1,scaleY:1}," << w.end - w.start << ")";
             grow = true, growEnd = w.end;
         } else {
-            m_Out << (grow ? "" : tw) << ".w(" << (grow ? w.start - growEnd : w.start) << ").t({scaleX:" << s
+            out << (grow ? "" : tw) << ".w(" << (grow ? w.start - growEnd : w.start) << ").t({scaleX:" << s
                   << ",scaleY:" << s << "}," << w.end - w.start << "));\r\n";
             shrink = true;
         }
     }
     if (grow && !shrink)
-        m_Out << ");\r\n";
+        out << ");\r\n";
     // Turns (a container holds no spin: see Wraps).
     for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i) {
         const CEffect* e = d.GetSpinRotateEffectAt(i);
@@ -3104,7 +3105,7 @@ void TimelineWriter::WriteEffectTweens(const CShapeParent& d, const std::string&
         for (std::size_t j = A; j < L; ++j)
             if (F(j) >= w.start && F(j) < w.end)
                 total += e->GetDirection() ? -e->GetDegrees() : e->GetDegrees();
-        m_Out << tw << ".w(" << w.start << ").t({rotation:" << total << "}," << w.end - w.start << "));\r\n";
+        out << tw << ".w(" << w.start << ").t({rotation:" << total << "}," << w.end - w.start << "));\r\n";
     }
 }
 
