@@ -111,6 +111,20 @@ def strip_runs_between_its_markers(fill):
         check(pick(x + 1, right) == left, "a click on the left end selects the first again")
 
 
+def free_spot_on_page(window, child_id):
+    """A point on the page that holds the control, off every shown control of
+    it, so the page itself takes the pointer."""
+    page = next(n for n in find_nodes(window)
+                if any(c.get("id") == child_id for c in n.get("children", [])))
+    px, py, pw, ph = page["rect"]
+    shown = [c["rect"] for c in page.get("children", []) if c.get("visible")]
+    for y in range(py + 4, py + ph - 4, 3):
+        for x in range(px + 4, px + pw - 4, 3):
+            if all(not (cx - 3 <= x < cx + cw + 3 and cy - 3 <= y < cy + ch + 3) for cx, cy, cw, ch in shown):
+                return x, y
+    raise AssertionError("the page has no free spot")
+
+
 def submenu_command(*path):
     """A menu command two submenus deep: the first two names by menu_command
     (which opens the submenu), then Down to the last name and Return."""
@@ -292,14 +306,12 @@ if check(color is not None, "the window has the Color/fill row"):
         # Add, then the pointer over the page (off its controls).
         click_node(find_node(fill, id=1201))
         settle()
-        swatch = find_node(tree_window("Shape Fill"), id=1192)
-        sx, sy, sw, sh = swatch["rect"]
-        xdotool("mousemove", str(sx + sw + 6), str(sy + sh + 6))
+        fx, fy = free_spot_on_page(tree_window("Shape Fill"), 1192)
+        xdotool("mousemove", str(fx - 2), str(fy - 2))
         settle()
-        xdotool("mousemove", str(sx + sw + 8), str(sy + sh + 8))
-        settle()
-        check(read_tree().get("cursor") == HAND_CURSOR,
-              f"after add the page shows the placing cursor ({read_tree().get('cursor')})")
+        xdotool("mousemove", str(fx), str(fy))
+        check(wait_for(lambda t: t.get("cursor") == HAND_CURSOR, timeout=5) is not None,
+              f"after add the page shows the placing cursor ({read_tree().get('cursor')} at {fx}, {fy})")
         slider = find_node(tree_window("Shape Fill"), id=1191)
         gx, gy, gw, gh = slider["rect"]
         xdotool("mousemove", str(gx + gw // 2), str(gy + gh // 2), "click", "1")
