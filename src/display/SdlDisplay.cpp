@@ -316,7 +316,13 @@ void SdlDisplay::PointerMoved(const POINT& screen) { SDL_WarpMouseGlobal(screen.
 
 int SdlDisplay::XErrorCount() { return x11::ErrorCount(); }
 
-bool SdlDisplay::Sync() { return xDisplay_ && x11::Sync(xDisplay_); }
+bool SdlDisplay::Sync() {
+    // Input already taken from the server but not yet handled (a drain stops
+    // after a click) counts as what the server brought back.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+        return true;
+    return xDisplay_ && x11::Sync(xDisplay_);
+}
 
 void SdlDisplay::Wake() {
     if (wakeFd_ >= 0) {
@@ -347,16 +353,14 @@ POINT SdlDisplay::ScreenPoint(unsigned windowId, int x, int y) const {
     return POINT{wx + x, wy + y};
 }
 
-void SdlDisplay::Handle(const SDL_Event& e) {
+bool SdlDisplay::Handle(const SDL_Event& e) {
     if (e.type == wakeEvent_) {
         wakePending_ = false;
-        return;
+        return false;
     }
     switch (e.type) {
     case SDL_SYSWMEVENT:
-        if (x11Pointer_)
-            HandleX11Pointer(e);
-        break;
+        return x11Pointer_ && HandleX11Pointer(e);
     case SDL_MOUSEMOTION:
         InjectMouseMove(ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
         break;
@@ -373,7 +377,7 @@ void SdlDisplay::Handle(const SDL_Event& e) {
             break;
         InjectMouseButton(ScreenPoint(e.button.windowID, e.button.x, e.button.y), button,
                           e.type == SDL_MOUSEBUTTONDOWN);
-        break;
+        return true;
     }
     case SDL_MOUSEWHEEL: {
         if (x11Pointer_)
@@ -411,9 +415,10 @@ void SdlDisplay::Handle(const SDL_Event& e) {
     default:
         break;
     }
+    return false;
 }
 
-void SdlDisplay::HandleX11Pointer(const SDL_Event& e) {
+bool SdlDisplay::HandleX11Pointer(const SDL_Event& e) {
     using Kind = x11::PointerEvent::Kind;
     const x11::PointerEvent p = x11::PointerOf(e);
     const POINT at{p.x, p.y};
@@ -422,13 +427,14 @@ void SdlDisplay::HandleX11Pointer(const SDL_Event& e) {
     case Kind::Press:
     case Kind::Release:
         InjectMouseButton(at, kButtons[p.button - 1], p.kind == Kind::Press);
-        break;
+        return true;
     case Kind::Wheel:
         InjectMouseWheel(at, p.notches * WHEEL_DELTA);
         break;
     case Kind::None:
         break;
     }
+    return false;
 }
 
 void SdlDisplay::RaiseOwned(HWND owner) {
@@ -537,18 +543,21 @@ bool SdlDisplay::WaitForInput(HWND, int ms) {
     // The libraries' loops have no descriptor SDL's wait watches here: they
     // are looked at every few milliseconds while there are any.
     const int got = SDL_WaitEventTimeout(&event, LoopSources().empty() ? slice : std::min(slice, 8));
-    if (got) {
-        Handle(event);
+    if (got && !Handle(event))
         DrainEvents();
-    }
     RunLoopSources();
     return true;
 }
 
 void SdlDisplay::DrainEvents() {
+    // Input is routed as it is taken from the server, the window under the
+    // pointer or the one holding the capture. A click stops the drain: the
+    // press may take the capture (a drag's start), so the moves after it
+    // wait until its message has been handled, however busy the program.
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        Handle(event);
+        if (Handle(event))
+            return;
 }
 
 void SdlDisplay::WaitOnX11(int ms) {
@@ -557,8 +566,8 @@ void SdlDisplay::WaitOnX11(int ms) {
     // that is going.
     SDL_Event event;
     if (SDL_PollEvent(&event)) {
-        Handle(event);
-        DrainEvents();
+        if (!Handle(event))
+            DrainEvents();
         RunLoopSources();
         return;
     }

@@ -52,8 +52,9 @@ public:
 private:
     SdlDisplay();
     void ReadScreenFacts();
-    void Handle(const SDL_Event& event);
-    void HandleX11Pointer(const SDL_Event& event);
+    // True when the event was a click (a button pressed or released).
+    bool Handle(const SDL_Event& event);
+    bool HandleX11Pointer(const SDL_Event& event);
     platform::HWND WindowOf(unsigned windowId) const;
     platform::POINT ScreenPoint(unsigned windowId, int x, int y) const;
     // The X11 wait: SDL's events, then the X connection and the wake file.

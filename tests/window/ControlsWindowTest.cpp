@@ -62,20 +62,25 @@ protected:
         screen_.reset();
     }
 
-    // Lets the loop take what the server sent and paint; `dialog` gets its
-    // dialog keys as a modal loop gives them.
+    // Lets the loop take what the server sent and paint, until three turns
+    // in a row bring nothing but timers (the input of a click comes over
+    // several turns); `dialog` gets its dialog keys as a modal loop gives them.
     static void Settle(HWND dialog = nullptr) {
-        for (int i = 0; i < 3; ++i) {
+        for (int quiet = 0, turn = 0; quiet < 3 && turn < 200; ++turn) {
             HWND any = GetActiveWindow();
             if (any)
                 SetTimer(any, 77, 15);
             WaitForWork(nullptr);
             MSG msg;
-            while (PeekMessage(&msg, true))
+            bool handled = false;
+            while (PeekMessage(&msg, true)) {
+                handled = handled || msg.message != WM_TIMER;
                 if (!(dialog && IsDialogMessage(dialog, msg)) && !ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
                     DispatchMessage(msg);
+            }
             if (any)
                 KillTimer(any, 77);
+            quiet = handled ? 0 : quiet + 1;
         }
     }
     static void Xdotool(const std::string& args) {

@@ -216,4 +216,46 @@ TEST_F(RealDisplay, TheDialogKeepsItsFocusedEditAndClicksReachTheWindowUnderTheP
     EXPECT_EQ(GetWindowText(second), FromUtf8("Zoë"));
 }
 
+// A drag that leaves its window while the program is busy: the press, the
+// moves and the release all wait at the server when the loop comes to them.
+// The press takes the capture, so every move after it reaches the window
+// that took it, outside it too.
+TEST_F(RealDisplay, TheMovesAfterAPressReachTheWindowItsPressCapturedThoughTheyCameAtOnce) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is missing (Debian package xdotool)";
+    HWND dialog = MakeDialog();
+    HWND pad = MakeChild(dialog, "Static", "", SS_NOTIFY, RECT{20, 20, 120, 80}, 30);
+    std::vector<POINT> moves;
+    bool captured = false;
+    SetWindowProc(pad, [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_LBUTTONDOWN) {
+            SetCapture(hwnd);
+            captured = true;
+            return 0;
+        }
+        if (message == WM_LBUTTONUP) {
+            ReleaseCapture();
+            return 0;
+        }
+        if (message == WM_MOUSEMOVE && captured)
+            moves.push_back({static_cast<short>(lParam & 0xFFFF), static_cast<short>((lParam >> 16) & 0xFFFF)});
+        return CallClassProc(hwnd, message, wParam, lParam);
+    });
+    ShowWindow(dialog, SW_SHOW);
+    Settle(dialog);
+    const POINT press = ClientToScreen(pad, {50, 30});
+    // Well above the dialog: no window of the program is there.
+    const POINT away{press.x + 40, press.y - 150};
+    const std::string drag = "xdotool mousemove " + std::to_string(press.x) + " " + std::to_string(press.y) +
+                             " mousedown 1 mousemove " + std::to_string(away.x) + " " + std::to_string(away.y) +
+                             " mouseup 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(drag.c_str()), 0);
+    Settle(dialog);
+    ASSERT_TRUE(captured) << "the press reached the pad";
+    const POINT expected = ScreenToClient(pad, away);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(),
+                            [&](POINT p) { return p.x == expected.x && p.y == expected.y; }))
+        << "the move outside reached the pad that took the capture (" << moves.size() << " moves)";
+}
+
 }  // namespace

@@ -1547,6 +1547,10 @@ void ReadInputWhenBusy(HWND modal) {
         std::lock_guard lock(Q().mutex);
         if (Q().posted.empty())
             return;  // the loop's own wait reads it
+        // A click still waiting may take the capture the input after it needs.
+        if (std::any_of(Q().posted.begin(), Q().posted.end(),
+                        [](const MSG& m) { return m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK; }))
+            return;
     }
     const std::int64_t now = CurrentClock().NowMs();
     if (now - last < kEveryMs)
