@@ -19,6 +19,7 @@
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "export/swf/as3/As3ImportScripts.h"
 #include "effects/Preloaders.h"
+#include "effects/ShaderFilters.h"
 #include "effects/ThreeDEffects.h"
 #include "model/effect/ComponentSkin.h"
 #include "model/font/ShapeFont.h"
@@ -1336,4 +1337,66 @@ TEST_F(As3Document, AButtonsSoundIsDefinedWithTheButtonAheadOfTheBody)
     // No up sound; the over state's is the one defined.
     EXPECT_EQ(sounds.UI16(2), 0);
     EXPECT_EQ(sounds.UI16(4), movie.tags[sound].UI16(0));
+}
+
+// A clip's shader filters are built by the constructor of its timeline
+// class with each kind's own pushes: the key colour always as an int, every
+// posterize level pushed, the reflection's line counts by the shortest push.
+TEST_F(As3Document, AClipsTimelineClassBuildsItsShaderFiltersWithEachKindsPushes)
+{
+    Frame(0);
+    CShapeSprite* clip = PlacedClip("tinted", 1);
+    auto* key = new CKeyFilter;
+    key->m_clrKey = 255;
+    clip->AddFilterEffectV10(key);
+    clip->AddFilterEffectV10(new CPosterizeFilter);
+    auto* reflection = new CReflectionFilter;
+    reflection->m_nLines = -5;
+    clip->AddFilterEffectV10(reflection);
+    m_Doc.m_SwfVersion = 10;
+    SwfExportOptions options;
+    options.classSearch.m_BuiltInClassPath =
+        platform::StoredFolderOf(fs::path(PELLWICK_BUILD_DIR "/resources/Bin/AS3/Classes"));
+    if (!options.classSearch.m_BuiltInClassPath.empty() && options.classSearch.m_BuiltInClassPath.back() == '\\')
+        options.classSearch.m_BuiltInClassPath.pop_back();
+    const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+    ASSERT_TRUE(result.ok) << result.problem;
+    const abc_check::Abc abc = WrittenAbc();
+    ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
+    const abc_check::Instance* instance = nullptr;
+    for (const abc_check::Instance& i : abc.instances)
+        if (abc.NameText(i.name).ends_with("::tinted"))
+            instance = &i;
+    ASSERT_NE(instance, nullptr);
+    const abc_check::Body* body = abc.BodyOf(instance->iinit);
+    ASSERT_NE(body, nullptr);
+    // Each construction as "Class: push value, ...".
+    std::vector<std::string> built;
+    std::string current;
+    for (const abc_check::Instruction& op : body->instructions) {
+        const auto operand = [&] { return op.operands.empty() ? int64_t{0} : op.operands[0]; };
+        if (op.opcode == 0x5D && abc.NameText(static_cast<uint32_t>(operand())).find("Filter") != std::string::npos)
+            current = abc.NameText(static_cast<uint32_t>(operand())) + ":";
+        else if (current.empty())
+            continue;
+        else if (op.opcode == 0x24)
+            current += " byte " + std::to_string(operand());
+        else if (op.opcode == 0x25)
+            current += " short " + std::to_string(static_cast<int16_t>(operand()));
+        else if (op.opcode == 0x2D)
+            current += " int " + std::to_string(abc.ints.at(static_cast<std::size_t>(operand())));
+        else if (op.opcode == 0x2F)
+            current += " double";
+        else if (op.opcode == 0x26 || op.opcode == 0x27)
+            current += op.opcode == 0x26 ? " true" : " false";
+        else if (op.opcode == 0x4A) {
+            built.push_back(current);
+            current.clear();
+        } else
+            current += " op" + std::to_string(op.opcode);
+    }
+    EXPECT_EQ(built, (std::vector<std::string>{"zq.filters::KeyFilter: int 255 double double double true false",
+                                               "zq.filters::PosterizeFilter: byte 8 byte 8 byte 4",
+                                               "zq.filters::ReflectionFilter: short 128 short -5 double"}));
+    EXPECT_TRUE(abc_check::InexactLimits(abc).empty()) << abc_check::InexactLimits(abc).front();
 }

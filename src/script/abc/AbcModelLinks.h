@@ -10,6 +10,7 @@
 
 #include "script/as3/ScopeRecords.h"
 
+class CAbcSymbolShape;
 class CAbcWriter;
 class Cexpr;
 class Cfunction_general;
@@ -67,6 +68,12 @@ public:
     virtual std::string GetDocumentPackage() const { return {}; }
     // The document class setting, a dotted name; empty when there is none.
     virtual std::string GetDocumentClass() const { return {}; }
+    // The shape whose filters the constructor of package.className gives
+    // each instance; none for a class without one.
+    virtual CAbcSymbolShape* GetSymbolShape(const std::string& package, const std::string& className) const {
+        (void)package, (void)className;
+        return nullptr;
+    }
 };
 
 // Compiles script bodies; the writer calls it for methods whose body is

@@ -160,6 +160,44 @@ void EmitAddFrameScripts(CAbcWriter& writer, const std::vector<CMethodInfoAS3*>&
     writer.EmitAbcOpNameCount(OP_callpropvoid, "addFrameScript", 2 * static_cast<double>(scripts.size()));
 }
 
+int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegister, int filterRegister) {
+    int stackNeed = 0;
+    writer.EmitAbcOpName(OP_getlex, "filters");
+    writer.EmitAbcOpName(OP_coerce, "Array");
+    writer.EmitSetLocal(arrayRegister);
+    writer.UseLocal(arrayRegister);
+    for (int i = 0; i < shape.GetFilterCount(); ++i) {
+        shape.EmitFilterConstruct(writer, i);
+        stackNeed = std::max(stackNeed, shape.GetFilterStackNeed(i));
+        writer.EmitAbcOp(OP_coerce_a);
+        writer.EmitSetLocal(filterRegister);
+        writer.UseLocal(filterRegister);
+        if (shape.FilterNeedsSize(i)) {
+            int width = shape.GetNaturalWidth();
+            int height = shape.GetNaturalHeight();
+            if (width == 0 && height == 0) {
+                writer.EmitGetLocal(filterRegister);
+                writer.EmitAbcOp(OP_getlocal_0);
+                writer.EmitAbcOpNameCount(OP_callpropvoid, "sizeTo", 1);
+            } else {
+                writer.EmitGetLocal(filterRegister);
+                writer.EmitAbcPushInteger(width);
+                writer.EmitAbcOpName(OP_setproperty, "objectWidth");
+                writer.EmitGetLocal(filterRegister);
+                writer.EmitAbcPushInteger(height);
+                writer.EmitAbcOpName(OP_setproperty, "objectHeight");
+            }
+        }
+        writer.EmitGetLocal(arrayRegister);
+        writer.EmitGetLocal(filterRegister);
+        writer.EmitAbcOpNsKindNameCount(OP_callpropvoid, kAS3NamespaceUri, NS_NAMESPACE, "push", MN_QNAME, 1);
+    }
+    writer.EmitAbcOpName(OP_findproperty, "filters");
+    writer.EmitGetLocal(arrayRegister);
+    writer.EmitAbcOpName(OP_initproperty, "filters");
+    return stackNeed;
+}
+
 void CInstanceInitMethod::GenerateBody(CAbcWriter& writer) {
     writer.ResetAbcMethodState();
     writer.EmitAbcOp(OP_getlocal_0);
@@ -172,39 +210,7 @@ void CInstanceInitMethod::GenerateBody(CAbcWriter& writer) {
     CAbcSymbolShape* shape = m_pSymbolShape;
     if (shape && shape->GetFilterCount() > 0 && !shape->IsFlvVideoSprite()) {
         filters = true;
-        writer.EmitAbcOpName(OP_getlex, "filters");
-        writer.EmitAbcOpName(OP_coerce, "Array");
-        writer.EmitAbcOp(OP_setlocal_1);
-        writer.UseLocal(1);
-        for (int i = 0; i < shape->GetFilterCount(); ++i) {
-            shape->EmitFilterConstruct(writer, i);
-            filterStackNeed = std::max(filterStackNeed, shape->GetFilterStackNeed(i));
-            writer.EmitAbcOp(OP_coerce_a);
-            writer.EmitAbcOp(OP_setlocal_2);
-            writer.UseLocal(2);
-            if (shape->FilterNeedsSize(i)) {
-                int width = shape->GetNaturalWidth();
-                int height = shape->GetNaturalHeight();
-                if (width == 0 && height == 0) {
-                    writer.EmitAbcOp(OP_getlocal_2);
-                    writer.EmitAbcOp(OP_getlocal_0);
-                    writer.EmitAbcOpNameCount(OP_callpropvoid, "sizeTo", 1);
-                } else {
-                    writer.EmitAbcOp(OP_getlocal_2);
-                    writer.EmitAbcPushInteger(width);
-                    writer.EmitAbcOpName(OP_setproperty, "objectWidth");
-                    writer.EmitAbcOp(OP_getlocal_2);
-                    writer.EmitAbcPushInteger(height);
-                    writer.EmitAbcOpName(OP_setproperty, "objectHeight");
-                }
-            }
-            writer.EmitAbcOp(OP_getlocal_1);
-            writer.EmitAbcOp(OP_getlocal_2);
-            writer.EmitAbcOpNsKindNameCount(OP_callpropvoid, kAS3NamespaceUri, NS_NAMESPACE, "push", MN_QNAME, 1);
-        }
-        writer.EmitAbcOpName(OP_findproperty, "filters");
-        writer.EmitAbcOp(OP_getlocal_1);
-        writer.EmitAbcOpName(OP_initproperty, "filters");
+        filterStackNeed = EmitSymbolFilters(writer, *shape, 1, 2);
     }
 
     bool assetManager = false;

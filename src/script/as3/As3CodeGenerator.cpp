@@ -13,6 +13,7 @@
 #include "model/action/PlayerClassCatalogue.h"
 #include "platform/Numbers.h"
 #include "script/abc/AbcTraits.h"
+#include "script/abc/MethodInfo.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/DeclarationNodes.h"
 #include "script/as3/MemberBinding.h"
@@ -402,6 +403,12 @@ public:
             for (; first <= superAt; ++first) Statement(body->GetAt(first));
             // The timeline's scripts are registered once the base class exists.
             w.m_StackDepth = 0;
+            if (symbolShape && symbolShape->GetFilterCount() > 0 && !symbolShape->IsFlvVideoSprite()) {
+                const int list = Temp(), filter = Temp();
+                EmitSymbolFilters(w, *symbolShape, list, filter);
+                Free(filter);
+                Free(list);
+            }
             if (documentClass) {
                 const CAbcDocument* document = w.GetDocument();
                 if (document && document->HasHolder("zq.core", "AssetManager")) EmitAssetManagerDomain(w);
@@ -2787,6 +2794,9 @@ public:
     bool timeline = false;
     // A constructor of the document class hands the asset manager its domain.
     bool documentClass = false;
+    // A generated timeline class's constructor gives its instances the
+    // filters of the clip whose timeline it is.
+    CAbcSymbolShape* symbolShape = nullptr;
 
 private:
     CAbcWriter& w;
@@ -3012,6 +3022,7 @@ void CAs3BodyCompiler::CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& meth
         generator.documentClass = !setting.empty() &&
                                   package == (dot == std::string::npos ? std::string() : setting.substr(0, dot)) &&
                                   className == (dot == std::string::npos ? setting : setting.substr(dot + 1));
+        generator.symbolShape = writer.GetDocument()->GetSymbolShape(package, className);
     }
     // A constructor runs the member initialisers, which are its statements.
     std::vector<Cstmt*> statements = constructor ? StatementsOf(method) : std::vector<Cstmt*>();

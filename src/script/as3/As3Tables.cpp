@@ -28,7 +28,17 @@ void CAs3Tables::Reset() {
     m_Packages.clear();
     m_NamespaceUris.clear();
     m_EmbeddedAssets.clear();
+    m_SymbolShapes.clear();
     m_nScriptCount = 0;
+}
+
+CAbcSymbolShape* CAs3Tables::GetSymbolShape(const std::string& package, const std::string& className) const {
+    auto found = m_SymbolShapes.find(package + "." + className);
+    return found == m_SymbolShapes.end() ? nullptr : found->second;
+}
+
+void CAs3Tables::SetSymbolShape(const std::string& package, const std::string& className, CAbcSymbolShape* shape) {
+    m_SymbolShapes[package + "." + className] = shape;
 }
 
 CPackageAS3* CAs3Tables::FindPackageAS3(const std::vector<std::string>& parts) const {

@@ -115,6 +115,9 @@ public:
     std::string GetDocumentClass() const override { return m_strDocumentClass; }
     bool IsSwfVersion10OrLater() const override { return m_nSwfVersion >= 10; }
     bool IsTraceOutput() const override { return m_bTraceOutput; }
+    CAbcSymbolShape* GetSymbolShape(const std::string& package, const std::string& className) const override;
+    // Not owned: the shape outlives the compiling of the block.
+    void SetSymbolShape(const std::string& package, const std::string& className, CAbcSymbolShape* shape);
 
     std::string m_strDocumentClass;
     int m_nSwfVersion = 10;
@@ -133,6 +136,7 @@ public:
     std::map<std::string, CClassHierarchy*> m_ClassByQualifiedName;
     std::vector<std::string> m_UserClassNames;
     std::vector<std::shared_ptr<void>> m_Records;
+    std::map<std::string, CAbcSymbolShape*> m_SymbolShapes;
 };
 
 // The ancestors of a player class above Object, root first, inserted at the

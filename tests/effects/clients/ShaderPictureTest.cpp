@@ -127,11 +127,12 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     batch[1].options.traces = 5;
     const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
     ASSERT_EQ(results.size(), 2u);
-    // The constructions and their arguments are what is judged here.
+    // The constructions and their arguments are what is judged here; the
+    // clip's class pushes each real member widened to a double.
     EXPECT_EQ(results[0].traces, (std::vector<std::string>{"VignetFilter 2", "width 101", "height 60"}))
         << results[0].report;
     EXPECT_EQ(results[1].traces,
-              (std::vector<std::string>{"KeyFilter 255 0.4 1 0 false true", "VignetFilter 1.5", "sized to clip",
+              (std::vector<std::string>{"KeyFilter 255 0.4000000059604645 1 0 false true", "VignetFilter 1.5", "sized to clip",
                                         "VignetFilter 2.5", "sized to clip"}))
         << results[1].report;
 }

@@ -39,7 +39,10 @@
 #include "platform/StoredFolder.h"
 #include "platform/fonts/Fonts.h"
 #include "resource.h"
+#include "format/swf/ExportSwf0.h"
+#include "script/abc/AbcSwfLink.h"
 #include "script/abc/AbcTraits.h"
+#include "script/abc/MethodInfo.h"
 #include "script/abc/AbcWriter.h"
 #include "script/as3/As3Movie.h"
 #include "script/as3/As3Tables.h"
@@ -296,15 +299,34 @@ std::string ShaderFilterPushes(const CShapeParent& object, const std::string& si
     return text;
 }
 
-// The statements that give an instance of `clip` its shader filters, in
-// the clip's order; empty without any.
-std::string ShaderFilterStatements(const CShapeParent& clip)
-{
-    if (clip.GetFilterEffectV10Count() == 0)
-        return {};
-    return "var filterArray:Array = filters; \r\nvar filter:*; \r\n" + ShaderFilterPushes(clip, "this") +
-           "filters = filterArray; \r\n";
-}
+// A clip's shader filters, which the constructor of its timeline class
+// builds in byte code for each instance, in the clip's order.
+class ClipFilterShape : public CAbcSymbolShape {
+public:
+    explicit ClipFilterShape(const CShapeParent& clip) : m_Clip(clip) {}
+    int GetFilterCount() const override { return m_Clip.GetFilterEffectV10Count(); }
+    void EmitFilterConstruct(CAbcWriter& writer, int index) override
+    {
+        // A filter writes through a SWF writer carrying the block's assembler.
+        CExportSwf0 carrier;
+        CAbcWriterLink link(carrier, writer);
+        m_Clip.GetFilterEffectV10At(index)->EmitAbcConstruct(carrier);
+    }
+    int GetFilterStackNeed(int index) const override
+    {
+        return m_Clip.GetFilterEffectV10At(index)->GetScriptArgumentCount() + 1;
+    }
+    bool FilterNeedsSize(int index) const override
+    {
+        const CEffect* filter = m_Clip.GetFilterEffectV10At(index);
+        return filter->IsVignetFilter() || filter->IsZoomFilter();
+    }
+    int GetNaturalWidth() const override { return NaturalSize(m_Clip).first; }
+    int GetNaturalHeight() const override { return NaturalSize(m_Clip).second; }
+
+private:
+    const CShapeParent& m_Clip;
+};
 
 // A text field has no class: the timeline that places it gives it its
 // shader filters each time the field comes on stage, by its name.
@@ -327,17 +349,16 @@ constexpr const char* kFieldFilterStart =
     "addEventListener('added', __fieldAdded);\r\n";
 
 std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
-                                const std::string& baseName, const std::string& filters = {},
-                                const std::vector<const CShapeParent*>& fields = {})
+                                const std::string& baseName, const std::vector<const CShapeParent*>& fields = {})
 {
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
-    if (!filters.empty() || !fields.empty())
+    if (!fields.empty())
         text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
-    text += "public function " + name + "() { super(); " + (filters.empty() ? "" : "\r\n" + filters) +
-            (fields.empty() ? "" : kFieldFilterStart) + "}\r\n" + FieldFilterMethods(fields) + "}\r\n}\r\n";
+    text += "public function " + name + "() { super(); " + (fields.empty() ? "" : kFieldFilterStart) + "}\r\n" +
+            FieldFilterMethods(fields) + "}\r\n}\r\n";
     return text;
 }
 
@@ -648,12 +669,25 @@ struct PlannedTimeline {
     std::vector<const CShapeParent*> fields;
 };
 
-// The class of a planned timeline, which gives its instances the filters
-// of the clip whose timeline it is.
+// The class of a planned timeline; its constructor gives its instances
+// the filters of the clip whose timeline it is (ClipFilterShape).
 std::string TimelineClassSource(const PlannedTimeline& p)
 {
-    return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName,
-                               p.symbol ? ShaderFilterStatements(*p.symbol) : std::string(), p.fields);
+    return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName, p.fields);
+}
+
+// The class of a planned timeline, from its file or generated; a generated
+// one's constructor builds the clip's filters from `clipFilters`.
+void LoadTimelineClass(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
+                       std::deque<ClipFilterShape>& clipFilters)
+{
+    if (p.fromFile) {
+        importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
+        return;
+    }
+    if (p.symbol && p.symbol->GetFilterEffectV10Count() > 0)
+        script.GetAs3Tables()->SetSymbolShape(p.package, p.name, &clipFilters.emplace_back(*p.symbol));
+    LoadGeneratedClass(importer, script, p.package, p.name, TimelineClassSource(p));
 }
 
 using CompileError = std::function<std::string(const std::string&)>;
@@ -1767,13 +1801,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         CZevDoc& doc;
         ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
     } endTimelines{doc};
+    std::deque<ClipFilterShape> clipFilters;  // until the block is compiled
     for (const PlannedTimeline& p : plans) {
         if (!LoadShaderFilterClasses(p, importer, script, compileError, error)) return false;
         doc.m_CompilingMainTimeline = p.movie == main;
-        if (p.fromFile)
-            importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
-        else
-            LoadGeneratedClass(importer, script, p.package, p.name, TimelineClassSource(p));
+        LoadTimelineClass(p, importer, script, clipFilters);
         const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
             return !failed(p);
