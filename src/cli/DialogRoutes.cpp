@@ -52,6 +52,7 @@
 #include "slider.h"
 #include "slideshow.h"
 #include "slideshowwizard.h"
+#include "spritedialogs.h"
 #include "texthtml.h"
 #include "textleading.h"
 #include "threedeffects.h"
@@ -320,6 +321,9 @@ const std::vector<DialogRoute>& Routes()
         r.push_back(Command(IDD_IMAGE_POSITION, 32896, kAdvanced));
         // A clip's notes: its property row in the retired styles only.
         r.push_back(Command(IDD_DOCUMENTATION, 754, kAdvanced));
+        // A clip's event scripts: its Actions row, in the retired styles
+        // only; the script editor opens from the main window.
+        r.push_back(Command(IDD_SPRITE_ACTIONS, 1498, kAdvanced));
         // A text field's scroll bar look: its property row in the retired
         // styles only.
         r.push_back(Command(IDD_SCROLL_BAR_SPEC, 666, kAdvanced));

@@ -4,7 +4,7 @@ opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
-then shown again; a text field's characters to embed and its leading;
+then shown again; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard).
 
@@ -397,6 +397,59 @@ shown = (opened.control(**{"class": "Edit"}) or {}).get("text")
 check(shown == "first line\r\n$dce$\r\nlast", f"the saved notes show again ({shown!r})")
 press("Documentation", 2)
 opened.end()
+
+# --- 4349 a clip's event scripts: "add" offers "Action Script...", whose
+# editor takes the script typed and adds it chosen; the editor cancelled
+# adds nothing; "Del" on the first row leaves no row chosen. The clip
+# keeps what is left, saved as its "$sas$" records.
+ACTIONS, EDITOR = "Movie Clip Actions", "Action Script Editor"
+
+
+def clip_scripts():
+    rows = (find_node(tree_window(ACTIONS, 20) or {}, id=1235) or {}).get("rows", [])
+    return [r["label"] for r in rows], [i for i, r in enumerate(rows) if r["selected"]]
+
+
+def add_script(text):
+    press(ACTIONS, 1237)
+    entry = wd.menu_row("Action Script...", "add offers Action Script...")
+    if not entry:
+        return False
+    click_node(entry)
+    editor = tree_window(EDITOR, 20, "Action Script... opens the script editor")
+    if editor is None:
+        return False
+    settle()
+    if text is None:
+        press(EDITOR, 2)
+    else:
+        xdotool("type", "--delay", "20", text)
+        settle()
+        press(EDITOR, 1)
+    return window_gone(EDITOR, 10)
+
+
+opened = Opened(4349, ACTIONS, os.path.join(DATA, "window", "moving-clip.zev"), select=["mc1"], name="4349-added")
+before, chosen = clip_scripts()
+check(before == [] and chosen == [] and not (opened.control(id=1236) or {}).get("enabled"),
+      f"mc1 opens with no scripts, none chosen and Del off ({before}, {chosen})")
+for text in ["onClipEvent(load) {trace(7);}", "onClipEvent(enterFrame) {stop();}"]:
+    add_script(text)
+rows, chosen = clip_scripts()
+check(len(rows) == 2 and chosen == [1], f"two scripts added, the new one chosen ({rows}, {chosen})")
+moves = [(opened.control(id=button) or {}).get("enabled") for button in (1238, 1239)]
+check(moves == [True, False], f"on the last row up is on and down off ({moves})")
+add_script(None)
+check(clip_scripts()[0] == rows, f"the editor cancelled adds nothing ({clip_scripts()[0]})")
+if rows:
+    choose_list_row(ACTIONS, 1235, rows[0])
+    press(ACTIONS, 1236)
+rows, chosen = clip_scripts()
+check(len(rows) == 1 and chosen == [], f"Del on the first row leaves one and none chosen ({rows}, {chosen})")
+xdotool("key", "Escape")
+result, text = opened.end()
+scripts = re.findall(r"\$sas\$\n\$bad\$\n0\n\$cdm\$\n(.*?)\n\$cde\$", text)
+check(scripts == ["onClipEvent(enterFrame) {stop();}"], f"the clip keeps the script left ({scripts})")
 
 # --- 4305 a text field's scroll bar look: the slider width typed is saved
 # in the field's "$swd$" line, and the dialog opened again shows it.
