@@ -530,13 +530,17 @@ TEST_F(MainFrameTest, ARenamedTextFieldTakesItsSetTextActionsAlong)
         return name;
     };
 
+    // The field, the action writing into it, and one writing elsewhere.
+    const auto namedEverywhere = [&](const std::string& name) {
+        EXPECT_EQ(field->Name(), name);
+        EXPECT_EQ(writesInto(into), name);
+        EXPECT_EQ(writesInto(elsewhere), "other");
+    };
+
     frame.RenameInstanceReferences("score", "points");
-    EXPECT_EQ(field->Name(), "points");
-    EXPECT_EQ(writesInto(into), "points");
-    EXPECT_EQ(writesInto(elsewhere), "other");
+    namedEverywhere("points");
     frame.RunCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(field->Name(), "score");
-    EXPECT_EQ(writesInto(into), "score");
+    namedEverywhere("score");
 
     platform::DialogDriver driver;
     driver.ExpectDialog(IDD_RENAME_SHAPE, [](platform::HWND d) {
@@ -545,12 +549,9 @@ TEST_F(MainFrameTest, ARenamedTextFieldTakesItsSetTextActionsAlong)
     });
     EXPECT_TRUE(frame.RenameDefinition(*field));
     ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
-    EXPECT_EQ(field->Name(), "total");
-    EXPECT_EQ(writesInto(into), "total");
-    EXPECT_EQ(writesInto(elsewhere), "other");
+    namedEverywhere("total");
     frame.RunCommand(ID_EDIT_UNDO);
-    EXPECT_EQ(field->Name(), "score");
-    EXPECT_EQ(writesInto(into), "score");
+    namedEverywhere("score");
 }
 
 // The editor menus list the first six editors of each list under their
