@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -45,10 +46,14 @@ private:
     CMainFrame& m_Frame;
 };
 
-// A definition with the old instance name takes the new one, once; the
-// count of renamed ones grows.
+struct Renamed {
+    int count = 0;
+    bool textField = false;
+};
+
+// A definition with the old instance name takes the new one, once.
 void Rename(CShapeParent* definition, const std::string& oldName, const std::string& newName,
-            std::set<const CShapeParent*>& done, int& renamed)
+            std::set<const CShapeParent*>& done, Renamed& renamed)
 {
     if (!definition || !definition->IsPlacedInstance() || !done.insert(definition).second)
         return;
@@ -56,13 +61,14 @@ void Rename(CShapeParent* definition, const std::string& oldName, const std::str
     definition->GetName(name);
     if (name == oldName) {
         definition->SetName(newName);
-        ++renamed;
+        ++renamed.count;
+        renamed.textField = renamed.textField || definition->IsTextField();
     }
 }
 
 // The records of a group hold definitions of their own.
 void RenameRecord(ShapeByFrame& record, const std::string& oldName, const std::string& newName,
-                  std::set<const CShapeParent*>& done, int& renamed)
+                  std::set<const CShapeParent*>& done, Renamed& renamed)
 {
     Rename(record.GetShape(), oldName, newName, done, renamed);
     for (int i = 0; i < record.GetChildCount(); ++i)
@@ -71,12 +77,13 @@ void RenameRecord(ShapeByFrame& record, const std::string& oldName, const std::s
 }
 
 // Every definition of the current movie that carries `oldName` takes
-// `newName`; whether one did.
+// `newName`, a text field the set-text actions that write into it too;
+// whether one did.
 bool RenameInstances(CZevDoc& doc, const std::string& oldName, const std::string& newName)
 {
     CZevMovie& movie = doc.CurrentMovie();
     std::set<const CShapeParent*> done;
-    int renamed = 0;
+    Renamed renamed;
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
         if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
             for (int i = 0; i < frame->GetShapeCount(); ++i)
@@ -84,7 +91,9 @@ bool RenameInstances(CZevDoc& doc, const std::string& oldName, const std::string
                     RenameRecord(*record, oldName, newName, done, renamed);
     for (int i = 0; i < movie.GetShapeParentCount(); ++i)
         Rename(movie.GetShapeParent(i), oldName, newName, done, renamed);
-    return renamed > 0;
+    if (renamed.textField)
+        editing::RenameTextFieldReferences(movie, oldName, newName);
+    return renamed.count > 0;
 }
 
 }  // namespace

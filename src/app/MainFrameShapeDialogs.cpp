@@ -143,6 +143,8 @@ bool CMainFrame::RenameDefinition(CShapeParent& shape)
                 named->SetName(name);
                 if (editing::IsAddressedByName(*named))
                     editing::RenameActionTargets(doc->CurrentMovie(), old, name);
+                if (named->IsTextField())
+                    editing::RenameTextFieldReferences(doc->CurrentMovie(), old, name);
                 return true;
             },
             before, shape.Name());

@@ -432,7 +432,9 @@ void CMainFrame::ShowToolPalette(int level)
             m_App.Settings().nYToolsDlg = moved.y;
         });
     }
-    m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
+    // The wizards style makes its palette and keeps it hidden.
+    m_pToolPalette->ShowWindow(level == tools::CToolPalette::kLevelWizards ? platform::SW_HIDE
+                                                                          : platform::SW_SHOWNOACTIVATE);
 }
 
 void CMainFrame::ShowImportToolActive()

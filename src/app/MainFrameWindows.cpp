@@ -263,8 +263,10 @@ void CMainFrame::ToggleToolPalettes()
         ShowBonesPalette(!shown);
         return;
     }
-    // Only a palette that exists: the style decides which one that is.
-    if (!m_pToolPalette || !m_pToolPalette->m_hWnd)
+    // Only a palette that exists: the style decides which one that is. The
+    // wizards' and the basic style's palette is not one it shows or hides.
+    if (!m_pToolPalette || !m_pToolPalette->m_hWnd || m_pToolPalette->Level() == tools::CToolPalette::kLevelWizards ||
+        m_pToolPalette->Level() == tools::CToolPalette::kLevelBasic)
         return;
     m_pToolPalette->ShowWindow(m_pToolPalette->IsWindowVisible() ? SW_HIDE : SW_SHOWNOACTIVATE);
 }

@@ -279,21 +279,23 @@ bool CZevApp::MakeAnimatedGif(ProcessRecord& process, const std::string& convert
 
 void CZevApp::InitTempFolder()
 {
-    // The process's private folder; else one of its own in the data folder.
+    // The process's private folder. Without one the user is told, and the
+    // files go to a folder of the program's own in the data folder, else
+    // to the working folder.
     std::filesystem::path folder = platform::TempFolder();
-    if (folder.empty() && m_bAppDataUsable) {
-        std::error_code error;
-        folder = platform::AppDataFolder() / "temp";
-        std::filesystem::create_directories(folder, error);
-        if (!error)
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-        if (error)
-            folder.clear();
-    }
     if (folder.empty()) {
         platform::AfxMessageBox("GetTempPath is not returning a path");
         std::error_code error;
-        folder = std::filesystem::current_path(error);
+        if (m_bAppDataUsable) {
+            folder = platform::AppDataFolder() / "temp";
+            std::filesystem::create_directories(folder, error);
+            if (!error)
+                std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+            if (error)
+                folder.clear();
+        }
+        if (folder.empty())
+            folder = std::filesystem::current_path(error);
     }
     std::string text = platform::StoredFolderOf(folder);
     if (!text.empty() && text.back() == '\\')

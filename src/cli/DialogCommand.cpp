@@ -1166,6 +1166,10 @@ public:
     }
     // Written pages go where the user's settings send them.
     bool ShowInOwnBrowser(const std::string& page) override { return App().ShowInOwnBrowser(page); }
+    // The mobile tools' runs tell how they ended, as in the program.
+    bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder) override {
+        return App().RunAirTool(packager, arguments, folder);
+    }
 
 private:
     // The document's own program when a session runs one, else one read as

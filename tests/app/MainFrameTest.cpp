@@ -22,7 +22,9 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/process/Process.h"
 #include "publish/DocumentCommands.h"
+#include "model/action/ActionKinds.h"
 #include "moviesettings.h"
+#include "shapedialogs.h"
 #include "platform/Resources.h"
 #include "resource.h"
 
@@ -504,6 +506,52 @@ TEST_F(MainFrameTest, AFailedOpenDoesNotTellTheKeptDocumentsNameTwinsAgain)
     EXPECT_FALSE(messages.shown.empty());
     EXPECT_EQ(tellings(), 0);
     EXPECT_EQ(frame.TitleText(), "twins.zev - Pellwick");
+}
+
+// A text field renamed in a tree's label editor or in the Rename dialog
+// takes along the set-text actions that write into it; Undo takes them back.
+TEST_F(MainFrameTest, ARenamedTextFieldTakesItsSetTextActionsAlong)
+{
+    ASSERT_TRUE(OpenSteps());
+    auto* field = new CTextField("score");
+    doc.CurrentMovie().AddShapeParent(field);
+    auto* record = new CTextFieldByFrame;
+    record->SetShape(field);
+    doc.GetKeyFrame(0)->AddShape(record);
+    auto* into = new CSetDynamicText;
+    into->SetTextObject("score");
+    auto* elsewhere = new CSetDynamicText;
+    elsewhere->SetTextObject("other");
+    doc.GetKeyFrame(0)->AddAction(into);
+    doc.GetKeyFrame(0)->AddAction(elsewhere);
+    const auto writesInto = [](const CAction* action) {
+        std::string name;
+        action->GetTextObject(name);
+        return name;
+    };
+
+    // The field, the action writing into it, and one writing elsewhere.
+    const auto namedEverywhere = [&](const std::string& name) {
+        EXPECT_EQ(field->Name(), name);
+        EXPECT_EQ(writesInto(into), name);
+        EXPECT_EQ(writesInto(elsewhere), "other");
+    };
+
+    frame.RenameInstanceReferences("score", "points");
+    namedEverywhere("points");
+    frame.RunCommand(ID_EDIT_UNDO);
+    namedEverywhere("score");
+
+    platform::DialogDriver driver;
+    driver.ExpectDialog(IDD_RENAME_SHAPE, [](platform::HWND d) {
+        platform::SetWindowText(platform::GetDlgItem(d, IDC_RENAME_EDIT), "total");
+        platform::ClickButton(platform::GetDlgItem(d, platform::IDOK));
+    });
+    EXPECT_TRUE(frame.RenameDefinition(*field));
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    namedEverywhere("total");
+    frame.RunCommand(ID_EDIT_UNDO);
+    namedEverywhere("score");
 }
 
 // The editor menus list the first six editors of each list under their

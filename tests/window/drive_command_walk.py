@@ -102,6 +102,8 @@ PREPARE = {"Esc Stop": ("Single Step",), "No Zoom": ("Zoom In on Click", STAGE_C
            "Ungroup": ("Select All", "Group")}
 for _side in ("Left", "Right", "Top", "Bottom", "Horizontal Center", "Vertical Center", "Horizontally", "Vertically"):
     PREPARE[_side] = ("Select All",)
+# Plain commands that change nothing a user sees in a style, and why.
+NOTHING = {"Tools#wizards": "the wizards palette shows only in one symbol-editing context, not by Views > Tools"}
 # Commands run to no right result that are not mended yet, and why.
 LEFT = {"Preview Slideshow": "hands its page to the user's browser, which window.slider reads"}
 # Entries that set a command back, run once what it changed is read.
@@ -270,6 +272,9 @@ VIEW = {"Antialiased Rendering": ("ellipse's border", (300, 172, 92, 50)),
         "Pan": "presses another tool", "Zoom In on Click": "presses another tool", "Button": "presses another tool",
         "CheckBox": "presses another tool", "ControlGroup": "presses another tool",
         "ListView": "presses another tool", "RadioBox": "presses another tool", "TextInput": "presses another tool"}
+# The wizards style keeps its palette hidden: a tool's entry checks itself.
+VIEW.update({f"{entry}#wizards": "its check mark" for entry, view in list(VIEW.items())
+             if view == "presses another tool"})
 # The state an entry is walked in where the rectangle in the first key
 # frame is not what it works on (see `prepare`).
 ENABLE = {"Edit Text...": ("text",), "Morph Source...": ("frame 2", "rectangle"), "Edit Button States...": ("button",),
@@ -1426,6 +1431,8 @@ def run_style(style, folder, done):
         elif not what and before["marks"].get(name, (0, 0))[1]:
             # A choice already made, made again.
             result, right, ok, undo, redo = "already checked, stays", True, "same", "-", "-"
+        elif not what and rule(NOTHING, path[-1], style):
+            result, right, ok, undo, redo = f"does nothing: {rule(NOTHING, path[-1], style)}", True, "same", "-", "-"
         else:
             result, right, ok, undo, redo = (what or "does nothing and says nothing"), bool(what), "same", "-", "-"
             # What it changes of the view is named, and shows.

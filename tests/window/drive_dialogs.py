@@ -314,7 +314,7 @@ wd.wait_for(lambda t: os.path.exists(os.path.join(app_folder, "~player.swf")) or
 told = finish(preview)[1]
 wd.check("CopyFile" in told and "Could not create the file" in told,
          f"a descriptor that cannot be copied says CopyFile, then Could not create the file ({told[-300:]!r})")
-wd.check("no program to start" in told and "No AIR SDK bin folder" not in told,
+wd.check("the program path is empty" in told and "No AIR SDK bin folder" not in told,
          f"without an SDK folder the runner tells it cannot start the empty command ({told[-300:]!r})")
 os.rmdir(os.path.join(app_folder, "descriptor-preview.xml"))
 
@@ -381,7 +381,7 @@ preview.click(30135)
 wd.wait_for(lambda t: os.path.exists(os.path.join(app_folder, "~player.swf")) or None, timeout=30,
             what="Run without the preview descriptor still exports the movie")
 told = finish(preview)[1]
-wd.check("can't find sample file -- CPreviewMobileApp" in told and "no program to start" in told and
+wd.check("can't find sample file -- CPreviewMobileApp" in told and "the program path is empty" in told and
          not os.path.exists(os.path.join(app_folder, "descriptor-preview.xml")),
          f"without the preview descriptor Run says so, copies nothing and still runs ({told[-300:]!r})")
 wd.ENV["PELLWICK_HOME"] = real
@@ -472,7 +472,15 @@ preview.click(30135)
 ran = wd.wait_for(lambda t: tool_run("adl"), timeout=30, what="Run starts the launcher again")
 wd.check(ran and ran[1][:1] == ["-nodebug"], f"Turn off debugging puts -nodebug first ({ran})")
 wd.check(not os.path.exists(player), "a second Run writes no movie")
-left = preview.end()
+# A launcher that ends with one of its failure statuses is told by it.
+with open(os.path.join(sdk, "adl"), "a") as f:
+    f.write("exit 3\n")
+preview.click(30135)
+wd.check(wd.wait_for(lambda t: tool_run("adl"), timeout=30, what="Run starts the launcher a third time") is not None,
+         "the third Run starts the launcher")
+left, told = finish(preview)
+wd.check("The runtime cannot be found." in told and "Successful launch" not in told,
+         f"the launcher's status 3 is told, its successes are not ({told[-300:]!r})")
 line = left.get(30134, {}).get("text", "")
 wd.check(line == f'"{sdk}/adl" -nodebug -profile mobileDevice -screensize iPhone "descriptor-preview.xml"',
          f"the dialog stays open and shows the launcher's line ({line!r})")

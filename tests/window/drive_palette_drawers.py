@@ -8,8 +8,8 @@ with the mouse on a real X server (the styles a user can start in).
   the transform button opens its drawer as well. The div picked
   from its drawer is marked neither there nor in Objects > Add Component.
 - jQuery Mobile style: the widgets button's drawer.
-- Wizards style: the Libraries and Effects buttons open their menus to the
-  left of the button, right edges and tops level.
+- Wizards style: no Tools palette shows, neither at the start nor after
+  Views > Tools.
 - A right click on the empty stage opens the style's own menu (jQuery
   Mobile, wizards, slideshow).
 - HTML5 style: the select tool's scope page under the buttons; a pick there
@@ -417,39 +417,16 @@ drawer_of("jQuery Mobile Widgets: Toolbar, Container, ListView, Button, Checkbox
 stage_menu(["Show Properties...", "Rename Shape...", "Pan"], "jQuery Mobile")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
-# ---- Wizards style: the Libraries and Effects buttons' menus
+# ---- Wizards style: its palette is made and kept hidden (it shows only in
+# one symbol-editing context), and Views > Tools leaves it so
 program = run_style(779)
-# Its nine buttons stacked, laid out at the screen's resolution.
-wizard_buttons = wait_for(lambda t: palette_buttons(t) if len(palette_buttons(t)) == 9 else None, 10,
-                          "the wizards palette shows its nine buttons")
-if wizard_buttons:
-    lefts = {b["rect"][0] for b in wizard_buttons}
-    sizes = {(b["rect"][2], b["rect"][3]) for b in wizard_buttons}
-    check(len(lefts) == 1 and len(sizes) == 1,
-          f"the wizards palette stacks nine equal buttons ({[b['rect'] for b in wizard_buttons][:2]}...)")
-    screenshot(find_window("Tools", 10), "palette-wizards")
 stage_menu(["Show Properties...", "Rename Shape...", "Resize/Scale...", "Edit Text..."], "wizards")
-for tip, expected, what in [
-        ("Libraries: Text effects templates, Clip art, Buttons",
-         ["Text Effects Templates...", "Clip Art...", "Animated Clip Art...", "Buttons..."], "the libraries menu"),
-        ("Effects: Motion scripts, Spin/Rotate, Fade/Size, Drop shadow",
-         ["Motion Script...", "Fade/Size...", "Spin/Rotate...", "Drop Shadow..."], "the effects menu")]:
-    button = palette_button(tip)
-    if not button:
-        continue
-    press(button, mark=False)
-    menu = popup()
-    check(menu is not None and [r["label"] for r in menu["rows"]] == expected,
-          f"{what} lists {[r['label'] for r in menu['rows']] if menu else None}")
-    if menu:
-        bx, by, bw, _ = button["rect"]
-        mx, my, mw, _ = menu["rect"]
-        # The screen's left edge stops a menu wider than the room left of
-        # the button.
-        check(abs(mx - max(0, bx + bw - mw)) <= 1 and abs(my - by) <= 1,
-              f"{what} opens left of its button, right edges and tops level ({menu['rect']} by {button['rect']})")
-        xdotool("key", "Escape")
-        check(popup_gone(), f"Escape closes {what}")
+check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
+      "the wizards style shows no Tools palette")
+if menu_by_clicks("Views", "Tools"):
+    settle()
+    check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
+          "Views > Tools shows no palette in the wizards style")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- Slideshow style: the stage's first menu (the advanced style starts

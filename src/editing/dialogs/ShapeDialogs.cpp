@@ -225,27 +225,51 @@ bool IsInstanceIdentifier(const std::string& name)
            name.find("\xE3\x80\x80") == std::string::npos;
 }
 
-int RenameActionTargets(CZevMovie& movie, const std::string& oldName, const std::string& newName)
+namespace {
+
+// The actions of every definition, then of every key frame, of the movie.
+template <class Visit>
+void ForEachAction(CZevMovie& movie, Visit&& visit)
 {
-    int changed = 0;
-    auto rename = [&](CAction* action) {
-        if (!action)
-            return;
-        std::string target;
-        action->GetTarget(target);
-        if (target == oldName) {
-            action->SetTarget(newName);
-            ++changed;
-        }
-    };
     for (int i = 0; i < movie.GetShapeParentCount(); ++i)
         if (const CShapeParent* shape = movie.GetShapeParent(i))
             for (int a = 0; a < shape->GetActionCount(); ++a)
-                rename(shape->GetActionAt(a));
+                if (CAction* action = shape->GetActionAt(a))
+                    visit(*action);
     for (int f = 0; f < movie.GetKeyFrameCount(); ++f)
         if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(f))
             for (int a = 0; a < frame->GetActionCount(); ++a)
-                rename(frame->GetActionAt(a));
+                if (CAction* action = frame->GetActionAt(a))
+                    visit(*action);
+}
+
+}  // namespace
+
+int RenameActionTargets(CZevMovie& movie, const std::string& oldName, const std::string& newName)
+{
+    int changed = 0;
+    ForEachAction(movie, [&](CAction& action) {
+        std::string target;
+        action.GetTarget(target);
+        if (target == oldName) {
+            action.SetTarget(newName);
+            ++changed;
+        }
+    });
+    return changed;
+}
+
+int RenameTextFieldReferences(CZevMovie& movie, const std::string& oldName, const std::string& newName)
+{
+    int changed = 0;
+    ForEachAction(movie, [&](CAction& action) {
+        std::string field;
+        action.GetTextObject(field);
+        if (action.IsSetDynamicText() && field == oldName) {
+            action.SetTextObject(newName);
+            ++changed;
+        }
+    });
     return changed;
 }
 
@@ -274,8 +298,11 @@ void CRenameShapeDlg::OnOK()
             const std::string oldName = m_pShape->Name();
             m_pShape->SetName(text);
             m_Name = text;
-            if (m_pDoc)
+            if (m_pDoc) {
                 RenameActionTargets(m_pDoc->CurrentMovie(), oldName, text);
+                if (m_pShape->IsTextField())
+                    RenameTextFieldReferences(m_pDoc->CurrentMovie(), oldName, text);
+            }
         } else {
             platform::AfxMessageBox(IDS_NAME_BAD);
         }

@@ -96,6 +96,9 @@ bool IsInstanceIdentifier(const std::string& name);
 // The actions of every definition and key frame of the movie that target
 // `oldName` target `newName`; the count changed.
 int RenameActionTargets(CZevMovie& movie, const std::string& oldName, const std::string& newName);
+// The set-text actions that write into the text field `oldName` write into
+// `newName`; how many changed.
+int RenameTextFieldReferences(CZevMovie& movie, const std::string& oldName, const std::string& newName);
 
 class CRotateFillDlg : public ui::CDialog {
 public:

@@ -9,6 +9,7 @@
 
 #include "platform/PngFile.h"
 #include "../../support/ClientMissing.h"
+#include "../../support/RunProgram.h"
 
 namespace {
 
@@ -62,6 +63,20 @@ TEST_F(AppClientTest, ConverterWithoutFramesSaysSo)
     std::filesystem::current_path(previous);
     EXPECT_FALSE(made);
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// No folder can be made in /proc, whoever runs: the start-up tells it has
+// no temporary folder and goes on with its own in the data folder.
+TEST_F(AppClientTest, AStartWithoutATemporaryFolderSaysSo)
+{
+    const std::filesystem::path data = scratch.Path() / "data";
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"settings"},
+                                      {{"TMPDIR", "/proc"},
+                                       {"XDG_DATA_HOME", data.string()},
+                                       {"XDG_CONFIG_HOME", (scratch.Path() / "config").string()}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("GetTempPath is not returning a path"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "pellwick" / "temp"));
 }
 
 TEST_F(AppClientTest, ReaderAndXmllintAgree)
