@@ -165,6 +165,14 @@ bool CScoreDlg::Create(ui::CWnd* owner)
             m_ToolTips.m_Tools.emplace_back(m_hCollapse, "Collapse to Title Bar");
         m_ToolTips.Activate(true);
     }
+    RestoreSize();
+    // A size kept from an earlier run may not fit where the window was put.
+    RECT placed{};
+    platform::GetWindowRect(m_hWnd, &placed);
+    const int left = std::clamp<int>(placed.left, work.left, std::max<int>(work.left, work.right - placed.Width()));
+    const int top = std::clamp<int>(placed.top, work.top, std::max<int>(work.top, work.bottom - placed.Height()));
+    if (left != placed.left || top != placed.top)
+        SetWindowPos(nullptr, left, top, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
     SetPage(m_nCurrentPage);
     PlaceCollapseButton();
     RefreshAll();
@@ -201,8 +209,10 @@ void CScoreDlg::PlaceFrameBar()
     RECT client;
     GetClientRect(&client);
     const int left = std::min<int>(FrameAreaLeft(), client.right);
-    platform::MoveWindow(m_hFrameBar, left, std::max<int>(kListTop, client.bottom - kFrameBarHeight),
-                         client.right - left, kFrameBarHeight);
+    // The bar ends short of the size grip in the corner.
+    const int right = std::max<int>(left, client.right - platform::GetSystemMetrics(platform::SM_CXHSCROLL));
+    platform::MoveWindow(m_hFrameBar, left, std::max<int>(kListTop, client.bottom - kFrameBarHeight), right - left,
+                         kFrameBarHeight);
 }
 
 int CScoreDlg::ListBottom() const
@@ -621,6 +631,13 @@ void CScoreDlg::DrawStripPart(ui::CDC& dc, const CDibSurface& strip, int from, i
 
 bool CScoreDlg::OnPaint(ui::CDC* dc)
 {
+    PaintPage(dc);
+    PaintGrip(dc);
+    return true;
+}
+
+void CScoreDlg::PaintPage(ui::CDC* dc)
+{
     RECT client;
     GetClientRect(&client);
     dc->FillRect(client, ui::GetSysColor(ui::COLOR_BTNFACE));
@@ -629,14 +646,14 @@ bool CScoreDlg::OnPaint(ui::CDC* dc)
     const int bottom = ListBottom();
     if (m_nCurrentPage == kStoryBoardPage) {
         DrawStoryBoard(*dc, RECT{0, kListTop, client.right, bottom});
-        return true;
+        return;
     }
     const ScoreRows* rows = m_nCurrentPage == kEffectsPage         ? &m_EffectRows
                             : m_nCurrentPage == kActionsSoundsPage ? &m_ActionRows
                             : m_nCurrentPage == kSelectionPage     ? &m_Rows
                                                                    : nullptr;
     if (!rows)
-        return true;
+        return;
     int top = kListTop;
     for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < rows->size() && top < bottom; ++i) {
         if (m_nCurrentPage == kEffectsPage)
@@ -649,7 +666,6 @@ bool CScoreDlg::OnPaint(ui::CDC* dc)
     }
     // A row cut by the frame bar ends at the bar, under the names too.
     dc->FillRect(RECT{0, bottom, client.right, client.bottom}, ui::GetSysColor(ui::COLOR_BTNFACE));
-    return true;
 }
 
 // ---- mouse and keys

@@ -18,6 +18,7 @@
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
 #include "ui/controls/EffectsWndBtn.h"
+#include "ui/dialogs/ResizingDialog.h"
 
 class CMainFrameState;
 class CZevDoc;
@@ -118,8 +119,11 @@ private:
 constexpr int kCollapseButtonId = 1626;
 platform::HWND CreateCollapseButton(platform::HWND parent);
 
-class CScoreDlg : public ui::CWnd, private ui::CEffectsWndOwner {
+// Resizable by its grip, never below the size it was made at; it opens again
+// at the size the user left it, kept under its template's section.
+class CScoreDlg : public TResizingWindow<ui::CWnd>, private ui::CEffectsWndOwner {
 public:
+    static constexpr unsigned kTemplateId = 474;
     // Page ids, also the order of the tabs.
     enum : int { kSelectionPage = 4375, kEffectsPage = 4374, kActionsSoundsPage = 4443, kStoryBoardPage = 4445 };
     static constexpr int kTabHeight = 22;
@@ -136,7 +140,7 @@ public:
     // entry greyed by the main window's rule for what it posts.
     void BuildSelectionMenu(ui::CMenu& menu);
 
-    explicit CScoreDlg(CScoreHost& host) : m_Host(host) {}
+    explicit CScoreDlg(CScoreHost& host) : TResizingWindow<ui::CWnd>(kTemplateId), m_Host(host) {}
     ~CScoreDlg() override;
 
     // Makes the window owned by `owner`, shown.
@@ -199,6 +203,7 @@ public:
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
+    void PaintPage(ui::CDC* dc);
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
     void OnMouseMove(platform::UINT flags, platform::POINT point) override;
     void OnLButtonUp(platform::UINT flags, platform::POINT point) override;

@@ -162,6 +162,25 @@ TEST_F(ViewCommandsTest, TheScoreCommandTogglesTheWindow)
     EXPECT_FALSE(Checked(kViewScore));
 }
 
+// A size the score kept from an earlier run opens inside the work area, even
+// where the window was made at its smaller first size.
+TEST_F(ViewCommandsTest, TheScoreOpensAtItsKeptSizeInsideTheWorkArea)
+{
+    const RECT work = GetWorkArea();
+    const int width = work.right - work.left - 10, height = work.bottom - work.top - 10;
+    ui::UiHost().WriteProfileInt("1da", "CX", width);
+    ui::UiHost().WriteProfileInt("1da", "CY", height);
+    frame.RunCommand(kViewScore);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    RECT shown{};
+    GetWindowRect(frame.GetScoreWindow()->m_hWnd, &shown);
+    EXPECT_EQ(shown.right - shown.left, width);
+    EXPECT_EQ(shown.bottom - shown.top, height);
+    EXPECT_TRUE(shown.left >= work.left && shown.top >= work.top && shown.right <= work.right &&
+                shown.bottom <= work.bottom)
+        << shown.left << ", " << shown.top << ", " << shown.right << ", " << shown.bottom;
+}
+
 // Top and Bottom store the choice and say it waits for the next start;
 // the marks keep showing where the bar is.
 TEST_F(ViewCommandsTest, TheNavigationBarPlacementWaitsForTheNextStart)

@@ -314,7 +314,8 @@ def paste_rows(objects):
 
 def to_file(objects):
     """The "to file" button writes the copied S1 to the document named in
-    its prompt (".zev" added), one that opens as any; Cancel writes none."""
+    its prompt (".zev" added), one that opens as any; Cancel writes none; a
+    file that cannot be made is told."""
     for name, key in (("cancelled", "Escape"), ("copied", "Return")):
         press(1372)
         if not check(find_window(SAVE_PROMPT, timeout=15) is not None, f"to file asks for a file name ({name})"):
@@ -334,6 +335,26 @@ def to_file(objects):
     check(names == ["S1"], f"the written document holds the copied S1 alone ({names})")
     shown = subprocess.run([PELLWICK, "info", copied], env=ENV, capture_output=True, text=True, timeout=60)
     check(shown.returncode == 0, f"and opens as any document ({shown.returncode} {shown.stderr.strip()[-300:]})")
+    # A file that cannot be made (no file is made in /proc, not even by
+    # root): the writer's two boxes name it, and nothing more follows.
+    press(1372)
+    if find_window(SAVE_PROMPT, timeout=15):
+        settle()
+        xdotool("type", "--delay", "5", "/proc/pellwick-cannot.zev")
+        xdotool("key", "Return")
+        window_gone(SAVE_PROMPT)
+        told = []
+        for _ in range(3):
+            box = settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["title"] == "Pellwick"),
+                                              None))
+            if not box:
+                break
+            told.append(" ".join(n.get("text", "") for n in find_nodes(box) if n.get("class") == "Static"))
+            xdotool("key", "Return")
+            settle()
+        check(len(told) == 2 and told[0].startswith("/proc/pellwick-cannot.zev: ")
+              and told[1] == "Could not create the file /proc/pellwick-cannot.zev",
+              f"a file that cannot be made is told in the writer's two boxes alone ({told})")
 
 
 def label_ink(objects, name):

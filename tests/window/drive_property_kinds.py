@@ -16,7 +16,8 @@ document saved and opened again shows both. The clip's Frames and the
 button's States open their timelines (in the states the shape's effect
 rows are locked), their bars' Main movie buttons come back. A rectangle saved with a
 skeleton shows the bones window on Body; its Bones button starts editing the
-bones, and the bones of a skeleton added and all selected show that window
+bones; the joints of a skeleton added, parted by Unjoin, come back with
+Ctrl+Z; the bones all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked
 and the Objects menu's drawing tools off;
 Shape body gives the shape back. Ctrl+X there and Ctrl+V after it leave the
@@ -392,6 +393,21 @@ if kind_window("shape with bones", BONED):
     if tools:
         click_node(find_node(tools, id=1450))
         settle()
+        # The skeleton's neck and hips are shared joints: Unjoin on a band
+        # around the figure parts them, Ctrl+Z joins them again.
+        click_node(find_node(tools, id=1460))
+        settle()
+        (x0, y0), (x1, y1) = (map(int, at_stage((BONED[0] + dx, BONED[1] + dy))) for dx, dy in ((-55, -40), (55, 40)))
+        xdotool("mousemove", str(x0), str(y0), "mousedown", "1")
+        for i in range(1, 5):
+            xdotool("mousemove", str(x0 + (x1 - x0) * i // 4), str(y0 + (y1 - y0) * i // 4))
+        xdotool("mouseup", "1")
+        settle()
+        palette = next((w for w in read_tree()["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"), None)
+        click_node(find_node(palette, id=1452))
+        settle()
+        chord(window, "ctrl+z")
+        settle()
         chord(window, "ctrl+a")
         settle()
         LOCKED = {"Is filled", "Color/fill", "Line width", "Line color", "Is closed", "Fade/size", "Spin/rotate",
@@ -422,9 +438,11 @@ if kind_window("shape with bones", BONED):
         again = os.path.join(WORK, "boned-again.zev")
         opened = subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, timeout=60, capture_output=True,
                                 text=True)
-        bones = open(again, newline="").read().split("\r\n").count("$bs$") if opened.returncode == 0 else None
+        lines = open(again, newline="").read().split("\r\n") if opened.returncode == 0 else []
+        bones = lines.count("$bs$") if opened.returncode == 0 else None
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
+        check(lines.count("$sj$") == 2, f"and with its 2 joints, parted and joined again ({lines.count('$sj$')})")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.

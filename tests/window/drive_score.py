@@ -30,6 +30,8 @@ with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
+The score's size grip drags it no smaller than it was made; made larger, it
+opens again at that size.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -970,6 +972,45 @@ if score is not None:
                 check(offered == ["grayed"], f"in the player 9 document nothing can be pasted ({offered})")
                 xdotool("key", "Escape")
                 settle()
+
+# The score's size grip: never below the size it was made at; dragged
+# larger, the score opens again at that size, kept in its template's
+# profile section ("1da", 474).
+def score_rect():
+    shown = settled_find(lambda t: next((w for w in t["windows"] if w["title"] == "Score/Timeline" and w["visible"]),
+                                        None))
+    return shown and shown["rect"]
+
+
+def grip_drag(dx, dy):
+    x, y, w, h = score_rect()
+    xdotool("mousemove", str(x + w - 8), str(y + h - 8), "mousedown", "1")
+    for i in range(1, 5):
+        xdotool("mousemove", str(x + w - 8 + dx * i // 4), str(y + h - 8 + dy * i // 4))
+    xdotool("mouseup", "1")
+    return score_rect()
+
+
+if not showing("Score/Timeline"):
+    chord(window, "shift+F3")
+made = tree_window("Score/Timeline", 15, "the score shows for its size grip")
+if made:
+    made = made["rect"]
+    smaller = grip_drag(-80, -60)
+    check(smaller == made, f"the score's grip drags it no smaller than it was made ({made} -> {smaller})")
+    grown = grip_drag(60, 40)
+    check(grown[2] > made[2] and grown[3] > made[3], f"the score's grip makes it larger ({made} -> {grown})")
+    chord(window, "shift+F3")
+    window_gone("Score/Timeline")
+    chord(window, "shift+F3")
+    again = tree_window("Score/Timeline", 15, "Shift+F3 shows the score again")
+    check(again is not None and again["rect"][2:] == grown[2:],
+          f"the score opens again at the size it was left ({again and again['rect']}, {grown})")
+    with open(os.path.join(CONFIG, "pellwick", "registry.reg"), encoding="utf-8", errors="replace") as f:
+        section = re.search(r"\\1da\]\n((?:\"\w+\"=.*\n)*)", f.read())
+    kept = dict(re.findall(r'"(\w+)"=dword:([0-9a-f]+)', section.group(1))) if section else {}
+    check([int(kept.get(k, "0"), 16) for k in ("CX", "CY")] == grown[2:],
+          f"the profile keeps the score's size ({kept}, {grown[2:]})")
 
 close_without_saving(program, window)
 finish()

@@ -1688,19 +1688,18 @@ def score_effect_entry(label, pick_top=True):
     """Shift+F3's score, its Effects tab, a click on the top row's name (or
     the row of what the stage has selected) and the add button: clicks the
     add menu's entry with that label (False when the menu lacks it). The client area's left edge is as far in from the
-    window's edge as the frame bar's right end is from the other; the
-    collapse button sits 4 pixels below the client's top."""
+    window's edge as its right edge, 4 pixels right of the collapse button, is
+    from the other; the collapse button sits 4 pixels below the client's top."""
     xdotool("key", "shift+F3")
     if not find_window("Score/Timeline", timeout=15):
         return False
     settle()
     shown = tree_window("Score/Timeline")
-    bar = find_node(shown, **{"class": "ScrollBar", "id": 1382})
     collapse = find_node(shown, id=1626)
-    if not bar or not collapse:
+    if not collapse:
         return False
     x, _, w, _ = shown["rect"]
-    left, top = x + (x + w - (bar["rect"][0] + bar["rect"][2])), collapse["rect"][1] - 4
+    left, top = x + (x + w - (collapse["rect"][0] + collapse["rect"][2] + 4)), collapse["rect"][1] - 4
     xdotool("mousemove", str(left + 2 + 122 + 60), str(top + 10), "click", "1")
     if not tree_window("Effects", 10):
         return False

@@ -143,7 +143,8 @@ bool CEditCommands::CanUndo() const
     if (UndoableFrameEdit() != 0)
         return true;
     const CZevMovie* movie = Movie();
-    if (Busy() || !movie)
+    // Bones being edited step back through their own frame's history.
+    if (m_Host.IsPlaying() || !movie)
         return false;
     return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
@@ -170,9 +171,9 @@ int CEditCommands::UndoableFrameEdit() const
 bool CEditCommands::CanRedo() const
 {
     const CZevMovie* movie = Movie();
-    if (Busy() || !movie)
+    if (m_Host.IsPlaying() || !movie)
         return false;
-    if (m_RedoFrameEdit != 0 && HistoryMark(true) == m_RedoMark)
+    if (m_RedoFrameEdit != 0 && HistoryMark(true) == m_RedoMark && !Busy())
         return true;
     return CurrentKeyFrame() && movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
@@ -182,7 +183,9 @@ void CEditCommands::StepHistory(bool back)
     if (!(back ? CanUndo() : CanRedo()))
         return;
     m_Host.EndOperation(true, true);
-    if (back ? UndoFrameEdit() : RedoFrameEdit()) {
+    // No frame edit is taken back while bones are edited: their frame stands
+    // last in the list meanwhile.
+    if (!Busy() && (back ? UndoFrameEdit() : RedoFrameEdit())) {
         // Inserted frames take their key frame's step along.
         RelinkGroupMembers(*Movie());
         m_Host.EditedDocument()->SetModifiedFlag(1);

@@ -15,15 +15,17 @@
 
 enum : unsigned { RSZ_MOVE_X = 1, RSZ_MOVE_Y = 2, RSZ_SIZE_X = 4, RSZ_SIZE_Y = 8 };
 
-// The resizing behaviour over any dialog class.
+// The resizing behaviour over any window class; a window that is no dialog
+// calls RestoreSize itself once it is made.
 template <class Base>
-class TResizing : public Base {
+class TResizingWindow : public Base {
 public:
     template <class... Args>
-    TResizing(platform::UINT templateId, Args&&... args) : Base(std::forward<Args>(args)...), m_nTemplateId(templateId) {}
+    TResizingWindow(platform::UINT templateId, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_nTemplateId(templateId) {}
     // A window still open when its object goes (a modeless one closed by
     // deleting it) is destroyed here, while OnDestroy can still keep its size.
-    ~TResizing() override {
+    ~TResizingWindow() override {
         if (this->m_hWnd && platform::IsWindow(this->m_hWnd))
             this->DestroyWindow();
     }
@@ -67,12 +69,6 @@ protected:
             return;
         }
         Base::OnGetMinMaxInfo(info);
-    }
-
-    bool OnInitDialog() override {
-        Base::OnInitDialog();
-        RestoreSize();
-        return false;
     }
 
     void RestoreSize() {
@@ -122,6 +118,12 @@ protected:
     bool OnPaint(ui::CDC* dc) override {
         if (dc)
             ui::PaintDefault(*dc, this->m_hWnd);
+        PaintGrip(dc);
+        return dc != nullptr;
+    }
+
+    // For a window that paints its own client area first.
+    void PaintGrip(ui::CDC* dc) {
         if (m_bSizeGrip) {
             platform::RECT client;
             this->GetClientRect(&client);
@@ -131,7 +133,6 @@ protected:
             if (dc)
                 dc->DrawFrameControl(&m_rcGrip, ui::DFC_SCROLL, ui::DFCS_SCROLLSIZEGRIP);
         }
-        return dc != nullptr;
     }
 
     platform::LRESULT OnNcHitTest(platform::POINT screen) override {
@@ -156,6 +157,20 @@ protected:
         }
         m_cyPrev = m_cxPrev = m_cyMin = m_cxMin = m_bResized = 0;
         Base::OnDestroy();
+    }
+};
+
+// The same over a dialog class: the size comes back as the dialog opens.
+template <class Base>
+class TResizing : public TResizingWindow<Base> {
+public:
+    using TResizingWindow<Base>::TResizingWindow;
+
+protected:
+    bool OnInitDialog() override {
+        Base::OnInitDialog();
+        this->RestoreSize();
+        return false;
     }
 };
 
