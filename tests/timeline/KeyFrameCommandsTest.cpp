@@ -35,6 +35,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Paint.h"
+#include "ui/Menu.h"
 #include "contentdialogs.h"
 #include "effectdialogs.h"
 #include "model/shape/ShapeByFrame.h"
@@ -912,6 +913,50 @@ TEST_F(KeyFrameCommandsTest, TheNameColumnShowsTheKindAndMaskIcons)
             }
         }
     }
+}
+
+// The row menu offers the object library only while its folder is usable,
+// and the symbol library only in the styles that keep it.
+TEST_F(KeyFrameCommandsTest, TheRowMenuOffersOnlyTheLibrariesThereAre)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kSelectionPage);
+    score->RefreshAll();
+    const auto entries = [&] {
+        ui::CMenu menu;
+        score->BuildSelectionMenu(menu);
+        std::string out;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (const std::string text = ui::CMenu::PlainText(menu.GetItem(i).text);
+                text.find("Library") != std::string::npos)
+                out += "<" + text + ">";
+        return out;
+    };
+    struct Case {
+        int style, usable;
+        const char* shown;
+    } cases[] = {
+        {6196, 1, "<Add to Object/Script Library...>"},
+        {6213, 1, "<Add to Object/Script Library...>"},
+        {6196, 0, ""},
+        {33096, 1, "<Add to Symbol Library...><Add to Object/Script Library...>"},
+        {33096, 0, "<Add to Symbol Library...>"},
+        {6268, 1, ""},
+    };
+    const int keptStyle = frame.State().m_SkillLevel;
+    const int keptUsable = app.m_bAppDataUsable;
+    for (const Case& c : cases) {
+        frame.State().m_SkillLevel = c.style;
+        app.m_bAppDataUsable = c.usable;
+        EXPECT_EQ(entries(), c.shown) << c.style << " usable " << c.usable;
+    }
+    frame.State().m_SkillLevel = keptStyle;
+    app.m_bAppDataUsable = keptUsable;
 }
 
 // The effects page's names are highlighted as the selection page's: the
