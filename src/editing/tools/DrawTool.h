@@ -60,6 +60,10 @@ struct Feedback {
     enum Kind { kNone, kRect, kEllipse, kPolyline } kind = kNone;
     IntPoint a, b;                 // box corners (rectangle, ellipse)
     std::vector<IntPoint> points;  // polyline
+    // With a polyline: a small box about each of these points, and while a
+    // segment is bent its handles (the clicked point, then the two handles).
+    std::vector<IntPoint> marks;
+    std::vector<IntPoint> handles;
 };
 
 // The values the tools share, as the main window keeps them.

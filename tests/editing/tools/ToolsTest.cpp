@@ -225,6 +225,45 @@ TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
     EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
 }
 
+// While a segment is bent the stage shows the two mirrored handles, a ring
+// on a line from the clicked point each, and every clicked point its marker.
+TEST_F(ToolTest, APointByPointBendShowsItsMirroredHandlesAndTheClickMarkers)
+{
+    Choose(kToolLine);
+    Click({100, 100});
+    registry.OnStageButtonDown(kMkLButton, {200, 100});
+    registry.OnStageMouseMove(kMkLButton, {240, 140});
+    CDibSurface stage;
+    stage.EnsureSize(300, 200);
+    ASSERT_TRUE(stage.IsCreated());
+    const auto inverted = [&](int x, int y) { return stage.GetPixel(x, y) != render::MakeColorRef(255, 255, 255); };
+    const auto paint = [&] {
+        stage.FillRect(0, 0, 300, 200, 255, 255, 255);
+        registry.DrawStageFeedback(stage);
+    };
+    paint();
+    // h1 at the pointer, h2 mirrored through the click: (160, 60).
+    struct Spot {
+        int x, y;
+        bool drawn;
+        const char* what;
+    } spots[] = {
+        {243, 140, true, "the ring about the pointer"},   {237, 140, true, "the ring about the pointer"},
+        {220, 120, true, "the line to the pointer's handle"},
+        {163, 60, true, "the mirrored ring"},             {160, 63, true, "the mirrored ring"},
+        {180, 80, true, "the line to the mirrored handle"}, {98, 98, true, "the first click's marker"},
+        {102, 102, true, "the first click's marker"},     {198, 102, true, "the second click's marker"},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_EQ(inverted(spot.x, spot.y), spot.drawn) << spot.what << " at " << spot.x << "," << spot.y;
+    // After the release the handles are gone; the markers stay.
+    registry.OnStageButtonUp(0, {240, 140});
+    paint();
+    EXPECT_FALSE(inverted(243, 140));
+    EXPECT_FALSE(inverted(163, 60));
+    EXPECT_TRUE(inverted(98, 98));
+}
+
 // The first move after the press is not recorded and the release adds no
 // point; a long stroke ends at its last whole run of nine points.
 TEST_F(ToolTest, FreehandRecordsTheMovesAfterTheFirstAndRefusesAOnePointStroke)
