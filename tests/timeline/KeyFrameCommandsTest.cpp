@@ -984,6 +984,36 @@ TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
     }
 }
 
+// Rows older than the document are brought up to date by the pointer's
+// move over them, before any idle time, on both pages.
+TEST_F(KeyFrameCommandsTest, APointerMoveRebuildsRowsOlderThanTheDocument)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();  // S1: the third row
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
+        score->SetPage(page);
+        score->RefreshAll();
+        shown.DeselectShapes();
+        shown.CurrentShapes().back()->Select();  // S3: the first row, not yet shown
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        SendMessage(score->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(60, CScoreDlg::kListTop + 40));
+        CDibSurface surface;
+        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        std::vector<bool> highlighted;
+        for (int r = 0; r < 3; ++r)
+            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
+                                                                        r * ScoreGeometry::kRowHeight + 2) ==
+                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        EXPECT_EQ(highlighted, (std::vector<bool>{true, false, false})) << page;
+        shown.DeselectShapes();
+        shown.CurrentShapes().front()->Select();
+    }
+}
+
 // The effects page opens and closes groups by their boxes as the selection
 // page does; its minus line is grey, the plus sign's upright stays black.
 TEST_F(KeyFrameCommandsTest, TheEffectsPageOpensAndClosesGroupsByTheirBoxes)
