@@ -960,7 +960,8 @@ TEST_F(KeyFrameCommandsTest, TheRowMenuOffersOnlyTheLibrariesThereAre)
 }
 
 // The effects page's names are highlighted as the selection page's: the
-// object selected in the current key frame, and no other.
+// object selected in the current key frame, and no other. Rows older than
+// the document catch up at the pointer's next move over them.
 TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
 {
     CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
@@ -969,46 +970,25 @@ TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
     frame.RunCommand(638);
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
-    for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
-        score->SetPage(page);
-        score->RefreshAll();
+    const auto highlighted = [&] {
         CDibSurface surface;
-        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        EXPECT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
         const RECT insets = GetNonClientInsets(score->m_hWnd);
-        std::vector<bool> highlighted;
+        std::vector<bool> out;
         for (int r = 0; r < 3; ++r)
-            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
-                                                                        r * ScoreGeometry::kRowHeight + 2) ==
-                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
-        EXPECT_EQ(highlighted, (std::vector<bool>{false, false, true})) << page;
-    }
-}
-
-// Rows older than the document are brought up to date by the pointer's
-// move over them, before any idle time, on both pages.
-TEST_F(KeyFrameCommandsTest, APointerMoveRebuildsRowsOlderThanTheDocument)
-{
-    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
-    shown.DeselectShapes();
-    shown.CurrentShapes().front()->Select();  // S1: the third row
-    frame.RunCommand(638);
-    CScoreDlg* score = frame.GetScoreWindow();
-    ASSERT_NE(score, nullptr);
+            out.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
+                                                                r * ScoreGeometry::kRowHeight + 2) ==
+                          ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        return out;
+    };
     for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
         score->SetPage(page);
         score->RefreshAll();
+        EXPECT_EQ(highlighted(), (std::vector<bool>{false, false, true})) << page;
         shown.DeselectShapes();
-        shown.CurrentShapes().back()->Select();  // S3: the first row, not yet shown
-        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        shown.CurrentShapes().back()->Select();  // S3, the first row: not shown yet
         SendMessage(score->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(60, CScoreDlg::kListTop + 40));
-        CDibSurface surface;
-        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
-        std::vector<bool> highlighted;
-        for (int r = 0; r < 3; ++r)
-            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
-                                                                        r * ScoreGeometry::kRowHeight + 2) ==
-                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
-        EXPECT_EQ(highlighted, (std::vector<bool>{true, false, false})) << page;
+        EXPECT_EQ(highlighted(), (std::vector<bool>{true, false, false})) << page << " after a move";
         shown.DeselectShapes();
         shown.CurrentShapes().front()->Select();
     }
