@@ -182,7 +182,8 @@ void DrawPointsTool::FinishShape()
     Frame().RedrawStage();
     if (!vertices.empty() && CurrentKeyFrame()) {
         if (vertices.size() >= 2) {
-            PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
+            PlaceDrawnShape(Frame().IsBonesMode() ? NewBonesShape(Frame()) : NewDrawnShape(Frame(), m_nClosed, m_nFilled),
+                            vertices);
             return;
         }
         // One point is no outline.

@@ -23,6 +23,7 @@
 #include "render/surface/DibSurface.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/commands/EditCommands.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "editing/commands/SymbolContexts.h"
 #include "../commands/CommandsTestHost.h"
 #include "ui/UiHost.h"
@@ -223,6 +224,26 @@ TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
     EXPECT_EQ(ShapeCount(), 1);
     ASSERT_FALSE(frame.messages.empty());
     EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
+}
+
+// In bones editing the line tool draws a bone: a bones shape named B and a
+// number, its segments never bent.
+TEST_F(ToolTest, InBonesEditingTheLineToolDrawsAStraightBone)
+{
+    frame.bonesMode = true;
+    Choose(kToolLine);
+    Click({100, 100});
+    Drag({200, 100}, {240, 140});
+    registry.OnStageButtonDown(kMkLButton, {300, 100});
+    registry.OnStageDoubleClick(kMkLButton, {300, 100});
+    registry.OnStageButtonUp(0, {300, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    const auto* bone = dynamic_cast<const CBonesByFrame*>(Shape(0));
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(bone->GetShape()->Name().substr(0, 1), "B");
+    EXPECT_EQ(Vertices(0), (std::vector<float>{0, 50, 100, 50, 200, 50}));
+    for (int k = 0; k < bone->GetVertexCount(); ++k)
+        EXPECT_FALSE(bone->GetVertexAt(k)->IsCurve()) << k;
 }
 
 // While a segment is bent the stage shows the two mirrored handles, a ring
