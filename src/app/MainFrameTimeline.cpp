@@ -109,6 +109,7 @@ public:
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     bool ScoreCommandEnabled(unsigned id) override { return m_Frame.QueryCommand(id).m_bEnabled; }
+    bool ScoreObjectLibraryAvailable() override { return m_Frame.IsObjectLibraryAvailable(); }
     void ScoreEffectCommand(unsigned id) override { m_Frame.PostScoreEffect(id); }
     void AppendFrameForShift(int stamp, const std::string& label) override
     {

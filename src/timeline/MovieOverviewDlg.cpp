@@ -32,6 +32,7 @@ constexpr int kButtonWidth = 48, kButtonHeight = 22, kGap = 4;
 constexpr unsigned kFrameActionsAndSound = 752;
 // The movie menu's entries this window has no handler for: shown greyed.
 constexpr unsigned kGreyed = 0xF000;
+constexpr unsigned kLoadOrder = kGreyed + 7;
 
 const char* ItemMenuText(OverviewKind kind, unsigned id)
 {
@@ -386,7 +387,7 @@ std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
     switch (r.kind) {
     case OverviewKind::Document:
         return {kMovieSize, kBackgroundColour, kGreyed + 0, 0, kGreyed + 1, kMovieSpeed, kGreyed + 2, 0,
-                kGreyed + 3, kGreyed + 4, 0, kGreyed + 5, kGreyed + 6, 0, kGreyed + 7};
+                kGreyed + 3, kGreyed + 4, 0, kGreyed + 5, kGreyed + 6, 0, kLoadOrder};
     case OverviewKind::Scene:
         return {kRenameItem};
     case OverviewKind::KeyFrame:
@@ -434,7 +435,10 @@ void CAllObjectsDlg::TrackRowMenu(int row, POINT screen)
         bool enabled = id < kGreyed;
         if (id == kMovieSize || id == kMovieSpeed || id == kBackgroundColour)
             enabled = DocumentMenuEnabled();
-        menu.AppendMenu(enabled ? ui::MF_ENABLED : ui::MF_GRAYED, id, ItemMenuText(kind, id));
+        // The load order is an advanced setting, in a submenu of its own
+        // (greyed as its entry is).
+        ui::CMenu& into = id == kLoadOrder ? menu.AppendPopup("Advanced", ui::MF_GRAYED) : menu;
+        into.AppendMenu(enabled ? ui::MF_ENABLED : ui::MF_GRAYED, id, ItemMenuText(kind, id));
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, screen, m_hWnd);
     if (chosen > 0)

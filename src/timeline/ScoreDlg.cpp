@@ -814,6 +814,11 @@ void CScoreDlg::OnMouseMove(UINT flags, POINT point)
     if (m_SpanDrag.Active())
         return;
     if (!m_Drag.shape) {
+        // Rows older than the document: the move brings them up to date.
+        if (Signature() != m_Signature) {
+            RefreshAll();
+            return;
+        }
         const int cursor = CursorAt(point);
         if (cursor || m_nHoverCursor)
             platform::SetCursor(platform::LoadCursor(cursor ? cursor : platform::IDC_ARROW));

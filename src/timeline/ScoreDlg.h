@@ -51,6 +51,8 @@ public:
     virtual void ScoreCommand(unsigned /*id*/) {}
     // Whether the main window would run that command now (its menus' rule).
     virtual bool ScoreCommandEnabled(unsigned /*id*/) { return true; }
+    // Whether the object library can be used (its folder was usable at start).
+    virtual bool ScoreObjectLibraryAvailable() { return true; }
     // An effect command of the effects page, which refuses some objects
     // the main window's command would offer to clear.
     virtual void ScoreEffectCommand(unsigned id) { ScoreCommand(id); }

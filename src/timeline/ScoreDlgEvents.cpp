@@ -481,7 +481,8 @@ void CScoreDlg::BuildSelectionMenu(ui::CMenu& menu)
     const bool advanced = style == 33096 || style == 773;
     if (advanced)
         menu.AppendMenu(one(ID_ADD_TO_SYMBOL_LIBRARY), ID_OBJECT_TO_SYMBOL_LIBRARY, "Add to Symbol Li&brary...");
-    if (advanced || IsHtml5Style(style))
+    // The object library lives in the user's data folder: none without it.
+    if ((advanced || IsHtml5Style(style)) && m_Host.ScoreObjectLibraryAvailable())
         menu.AppendMenu(one(ID_ADD_TO_OBJECT_LIBRARY), ID_OBJECT_TO_OBJECT_LIBRARY, "Add to Object/Script Library...");
 }
 

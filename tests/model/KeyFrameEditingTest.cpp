@@ -331,6 +331,28 @@ TEST(KeyFrameEdits, MasksCoverTheLayersWithinTheirDepth)
     EXPECT_EQ(records[1]->m_MaskRecord, nullptr);
 }
 
+// While a document opens no movie is current yet: a mask still reaches
+// only its depth in the frame, and a mask below that stays a mask.
+TEST(KeyFrameEdits, AMaskReachesOnlyItsDepthWhileNoMovieIsCurrent)
+{
+    Stage s;
+    std::vector<ShapeByFrame*> records;
+    for (int level : {1, 2, 3}) {
+        auto* r = CRecordingShape::Box(s.Definition(level), 0, 0, 1, 1);
+        s.frame->AddShape(r);
+        records.push_back(r);
+    }
+    for (const int i : {0, 2})
+        records[static_cast<std::size_t>(i)]->GetShape()->SetIsMask(1)->SetMaskDepth(1);
+    s.host.m_CurrentMovie = nullptr;
+    s.frame->ResolveMasks(0);
+    s.host.m_CurrentMovie = &s.movie;
+    EXPECT_EQ(records[0]->m_MaskRecord, nullptr);
+    EXPECT_EQ(records[1]->m_MaskRecord, records[2]);
+    EXPECT_TRUE(records[0]->GetShape()->IsMask());
+    EXPECT_EQ(records[0]->GetShape()->GetMaskDepth(), 1);
+}
+
 TEST(KeyFrameEdits, QueriesFindTheTopSelectionAndCountUses)
 {
     Stage s;

@@ -3,6 +3,7 @@
 // deleting actions of a key frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Window.h"
 #include "framedefaults.h"
 #include "resource.h"
@@ -106,6 +108,19 @@ void Notify(HWND dialog, int id, unsigned code)
 {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code),
                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// The help button sits at the top right of both duration templates.
+TEST(FrameDurationTemplates, TheHelpButtonSitsAtTheTopRight)
+{
+    for (const int id : {IDD_FRAME_DURATION, IDD_FRAME_DURATION_DEFAULTS}) {
+        const auto dialog = platform::LoadDialogTemplate(id);
+        ASSERT_TRUE(dialog) << id;
+        const auto help = std::find_if(dialog->items.begin(), dialog->items.end(),
+                                       [](const auto& item) { return item.id == IDC_FRAME_DURATION_HELP; });
+        ASSERT_NE(help, dialog->items.end()) << id;
+        EXPECT_EQ((std::vector<int>{help->x, help->y, help->cx, help->cy}), (std::vector<int>{138, 2, 16, 14})) << id;
+    }
 }
 
 TEST_F(FrameDialogsTest, DurationInSecondsSnapsToWholeFrames)

@@ -35,6 +35,7 @@
 #include "render/surface/DibSurface.h"
 #include "ui/Dc.h"
 #include "ui/Paint.h"
+#include "ui/Menu.h"
 #include "contentdialogs.h"
 #include "effectdialogs.h"
 #include "model/shape/ShapeByFrame.h"
@@ -914,8 +915,53 @@ TEST_F(KeyFrameCommandsTest, TheNameColumnShowsTheKindAndMaskIcons)
     }
 }
 
+// The row menu offers the object library only while its folder is usable,
+// and the symbol library only in the styles that keep it.
+TEST_F(KeyFrameCommandsTest, TheRowMenuOffersOnlyTheLibrariesThereAre)
+{
+    CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
+    shown.DeselectShapes();
+    shown.CurrentShapes().front()->Select();
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kSelectionPage);
+    score->RefreshAll();
+    const auto entries = [&] {
+        ui::CMenu menu;
+        score->BuildSelectionMenu(menu);
+        std::string out;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (const std::string text = ui::CMenu::PlainText(menu.GetItem(i).text);
+                text.find("Library") != std::string::npos)
+                out += "<" + text + ">";
+        return out;
+    };
+    struct Case {
+        int style, usable;
+        const char* shown;
+    } cases[] = {
+        {6196, 1, "<Add to Object/Script Library...>"},
+        {6213, 1, "<Add to Object/Script Library...>"},
+        {6196, 0, ""},
+        {33096, 1, "<Add to Symbol Library...><Add to Object/Script Library...>"},
+        {33096, 0, "<Add to Symbol Library...>"},
+        {6268, 1, ""},
+    };
+    const int keptStyle = frame.State().m_SkillLevel;
+    const int keptUsable = app.m_bAppDataUsable;
+    for (const Case& c : cases) {
+        frame.State().m_SkillLevel = c.style;
+        app.m_bAppDataUsable = c.usable;
+        EXPECT_EQ(entries(), c.shown) << c.style << " usable " << c.usable;
+    }
+    frame.State().m_SkillLevel = keptStyle;
+    app.m_bAppDataUsable = keptUsable;
+}
+
 // The effects page's names are highlighted as the selection page's: the
-// object selected in the current key frame, and no other.
+// object selected in the current key frame, and no other. Rows older than
+// the document catch up at the pointer's next move over them.
 TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
 {
     CVKeyFrame& shown = *doc.CurrentMovie().GetKeyFrame(frame.State().m_CurrentFrame);
@@ -924,18 +970,27 @@ TEST_F(KeyFrameCommandsTest, BothPagesHighlightTheNameOfTheSelectedObject)
     frame.RunCommand(638);
     CScoreDlg* score = frame.GetScoreWindow();
     ASSERT_NE(score, nullptr);
+    const auto highlighted = [&] {
+        CDibSurface surface;
+        EXPECT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
+        const RECT insets = GetNonClientInsets(score->m_hWnd);
+        std::vector<bool> out;
+        for (int r = 0; r < 3; ++r)
+            out.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
+                                                                r * ScoreGeometry::kRowHeight + 2) ==
+                          ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        return out;
+    };
     for (const int page : {CScoreDlg::kSelectionPage, CScoreDlg::kEffectsPage}) {
         score->SetPage(page);
         score->RefreshAll();
-        CDibSurface surface;
-        ASSERT_TRUE(ui::PaintWindow(score->m_hWnd, surface));
-        const RECT insets = GetNonClientInsets(score->m_hWnd);
-        std::vector<bool> highlighted;
-        for (int r = 0; r < 3; ++r)
-            highlighted.push_back(surface.GetPixel(insets.left + 2, insets.top + CScoreDlg::kListTop +
-                                                                        r * ScoreGeometry::kRowHeight + 2) ==
-                                  ui::GetSysColor(ui::COLOR_HIGHLIGHT));
-        EXPECT_EQ(highlighted, (std::vector<bool>{false, false, true})) << page;
+        EXPECT_EQ(highlighted(), (std::vector<bool>{false, false, true})) << page;
+        shown.DeselectShapes();
+        shown.CurrentShapes().back()->Select();  // S3, the first row: not shown yet
+        SendMessage(score->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(60, CScoreDlg::kListTop + 40));
+        EXPECT_EQ(highlighted(), (std::vector<bool>{true, false, false})) << page << " after a move";
+        shown.DeselectShapes();
+        shown.CurrentShapes().front()->Select();
     }
 }
 

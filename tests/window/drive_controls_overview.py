@@ -171,6 +171,11 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         enabled = [r["label"] for r in (menu or {}).get("rows", []) if r.get("value") == "enabled"]
         check(enabled == ["Movie Width/Height...", "Background Color...", "Movie Speed..."],
               f"the movie's menu offers only its size, colour and speed ({enabled})")
+        # The load order sits under Advanced, greyed as its entry is.
+        advanced = next((r for r in (menu or {}).get("rows", []) if r["label"].strip() == "Advanced"), None)
+        check("Order for Loading Resources..." not in labels and advanced is not None
+              and advanced.get("value") != "enabled",
+              f"Order for Loading Resources... stands under a greyed Advanced ({labels}, {advanced})")
         if menu:
             xdotool("key", "Escape")
             settle()

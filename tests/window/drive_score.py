@@ -46,6 +46,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+from window_driver import where as window_driver_where  # noqa: E402  (the name is taken below)
 
 PELLWICK, XVFB_DIR, WORK, SCORE, RUFFLE_RUN = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -817,6 +818,13 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
           f"({found} == {at})")
     xdotool("mousemove", "--window", board, str(3 + 4 + 113 + 56), str(26 + 30 + 56), "click", "1")
     settle()
+    # The clicked square is outlined 2 pixels wide, 5 inside its edges: the
+    # rings of 103 and 101 pixels a side.
+    ring = window_driver_where(screenshot(board, "story-board-chosen"), bytes((228, 166, 139)))
+    box = (min(x for x, _ in ring), min(y for _, y in ring), max(x for x, _ in ring),
+           max(y for _, y in ring)) if ring else None
+    check(box == (7 + 113 + 5, 56 + 5, 7 + 226 - 6, 56 + 113 - 6) and len(ring) == 408 + 400,
+          f"the second square carries the outline ({box}, {len(ring)} pixels)")
     xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
     settle()
     check(window_gone("Story Board of Frames 1 to 4"), "Go To closes it")

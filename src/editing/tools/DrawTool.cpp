@@ -359,6 +359,22 @@ DrawnShape NewDrawnShape(CToolFrame& frame, int closed, int filled)
     return drawn;
 }
 
+DrawnShape NewBonesShape(CToolFrame& frame)
+{
+    CZevDoc* doc = frame.GetToolDocument();
+    if (!doc)
+        return {};
+    std::string name;
+    doc->MakeUniqueBonesName(name);
+    auto* definition = new CBonesShape(name);
+    definition->AssignTopLevel(doc->CurrentMovie());
+    doc->AddBonesParent(definition);
+    DrawnShape drawn;
+    drawn.outline = new CBonesByFrame(definition);
+    drawn.owner = drawn.outline;
+    return drawn;
+}
+
 void AppendVertices(ShapeWVByFrame& shape, const std::vector<ToolVertex>& vertices, IntPoint origin, float zoom)
 {
     for (const ToolVertex& v : vertices) {

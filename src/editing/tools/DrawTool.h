@@ -60,6 +60,10 @@ struct Feedback {
     enum Kind { kNone, kRect, kEllipse, kPolyline } kind = kNone;
     IntPoint a, b;                 // box corners (rectangle, ellipse)
     std::vector<IntPoint> points;  // polyline
+    // With a polyline: a small box about each of these points, and while a
+    // segment is bent its handles (the clicked point, then the two handles).
+    std::vector<IntPoint> marks;
+    std::vector<IntPoint> handles;
 };
 
 // The values the tools share, as the main window keeps them.
@@ -228,6 +232,9 @@ protected:
 // document). It is a non-text symbol when the draw-as-symbol setting is on,
 // except in a clip's or button's own timeline.
 DrawnShape NewDrawnShape(CToolFrame& frame, int closed, int filled);
+// A new bone for bones editing: a bones shape named B and a number, above
+// the movie's other bones, without colours of its own.
+DrawnShape NewBonesShape(CToolFrame& frame);
 // The stage shows the own timeline of a movie clip or button.
 bool IsSymbolTimeline(const CZevDoc& doc);
 // Appends the vertices (view pixels) through the stage origin and zoom.

@@ -106,6 +106,13 @@ void DrawPointsTool::ShowProgress(const IntPoint* rubberEnd)
     }
     if (rubberEnd)
         feedback.points.push_back(*rubberEnd);
+    feedback.marks = m_Points;
+    feedback.handles.clear();
+    if (m_bCurveDragged) {
+        // The handles mirror each other through the clicked point.
+        const IntPoint mirrored{2 * m_ptClick.x - m_ptLastDrag.x, 2 * m_ptClick.y - m_ptLastDrag.y};
+        feedback.handles = {m_ptClick, m_ptLastDrag, mirrored};
+    }
     Frame().RedrawStage();
 }
 
@@ -143,7 +150,10 @@ void DrawPointsTool::OnMouseMove(unsigned flags, IntPoint point)
 void DrawPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
     m_bButtonDown = false;
-    m_bCurveDragged = false;
+    if (m_bCurveDragged) {
+        m_bCurveDragged = false;
+        ShowProgress(nullptr);  // the handles go
+    }
     CDrawTool::OnLButtonUp(flags, point);
 }
 
@@ -172,7 +182,8 @@ void DrawPointsTool::FinishShape()
     Frame().RedrawStage();
     if (!vertices.empty() && CurrentKeyFrame()) {
         if (vertices.size() >= 2) {
-            PlaceDrawnShape(NewDrawnShape(Frame(), m_nClosed, m_nFilled), vertices);
+            PlaceDrawnShape(Frame().IsBonesMode() ? NewBonesShape(Frame()) : NewDrawnShape(Frame(), m_nClosed, m_nFilled),
+                            vertices);
             return;
         }
         // One point is no outline.

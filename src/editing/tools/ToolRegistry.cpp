@@ -688,6 +688,34 @@ void InvertLine(CDibSurface& surface, IntPoint a, IntPoint b, bool dotted, int& 
     }
 }
 
+// The outline of the square of half side `r` about `c`.
+void InvertBox(CDibSurface& surface, IntPoint c, int r)
+{
+    for (int d = -r; d <= r; ++d) {
+        Invert(surface, c.x + d, c.y - r);
+        Invert(surface, c.x + d, c.y + r);
+        if (d != -r && d != r) {
+            Invert(surface, c.x - r, c.y + d);
+            Invert(surface, c.x + r, c.y + d);
+        }
+    }
+}
+
+// The circle of radius `r` about `c`, each pixel once.
+void InvertRing(CDibSurface& surface, IntPoint c, int r)
+{
+    std::vector<IntPoint> ring;
+    for (int step = 0; step < 64; ++step) {
+        const double t = 2 * 3.141592653589793 * step / 64;
+        const IntPoint p{c.x + static_cast<int>(std::lround(r * std::cos(t))),
+                         c.y + static_cast<int>(std::lround(r * std::sin(t)))};
+        if (std::none_of(ring.begin(), ring.end(), [&](IntPoint q) { return q.x == p.x && q.y == p.y; }))
+            ring.push_back(p);
+    }
+    for (const IntPoint p : ring)
+        Invert(surface, p.x, p.y);
+}
+
 }  // namespace
 
 void DrawFeedback(CDibSurface& surface, const Feedback& feedback)
@@ -728,6 +756,12 @@ void DrawFeedback(CDibSurface& surface, const Feedback& feedback)
             InvertLine(surface, feedback.points[i - 1], feedback.points[i], false, phase);
         if (feedback.points.size() == 1)
             Invert(surface, feedback.points[0].x, feedback.points[0].y);
+        for (const IntPoint m : feedback.marks)
+            InvertBox(surface, m, 2);
+        for (std::size_t i = 1; feedback.handles.size() == 3 && i < 3; ++i) {
+            InvertLine(surface, feedback.handles[0], feedback.handles[i], false, phase);
+            InvertRing(surface, feedback.handles[i], 3);
+        }
         return;
     }
 }

@@ -218,26 +218,30 @@ void ShapeByFrame::AssignMaskToLayers(CVKeyFrame& keyFrame)
         return;
     const int top = m_Shape->m_Level;
     const int depth = m_Shape->GetMaskDepth();
+    // The lowest level the mask reaches in any frame that holds it.
     int bottom = -1;
-    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
-        for (int k = 0; k < movie->GetKeyFrameCount(); ++k) {
-            CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
-            if (!frame)
+    const auto reach = [&](const CVKeyFrame& frame) {
+        int count = 0;
+        int level = 0;
+        bool passed = false;
+        const auto records = frame.CurrentShapes();
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            if (!*it)
                 continue;
-            int count = 0;
-            int level = 0;
-            bool passed = false;
-            const auto records = frame->CurrentShapes();
-            for (auto it = records.rbegin(); it != records.rend(); ++it) {
-                if (!*it)
-                    continue;
-                if (passed)
-                    (*it)->CountMaskLayer(depth, count, level);
-                else if ((*it)->GetShape() == m_Shape)
-                    passed = true;
-            }
-            bottom = std::max(bottom, level);
+            if (passed)
+                (*it)->CountMaskLayer(depth, count, level);
+            else if ((*it)->GetShape() == m_Shape)
+                passed = true;
         }
+        bottom = std::max(bottom, level);
+    };
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+                reach(*frame);
+    // This frame counts too: while a document opens no movie is current
+    // yet, and without it every layer below would be masked.
+    reach(keyFrame);
     for (ShapeByFrame* record : keyFrame.CurrentShapes())
         if (record && record != this && record->GetLevel() <= top)
             record->SetMaskIfInRange(this, top, bottom);

@@ -23,6 +23,7 @@
 #include "render/surface/DibSurface.h"
 #include "editing/tools/ToolCommands.h"
 #include "editing/commands/EditCommands.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "editing/commands/SymbolContexts.h"
 #include "../commands/CommandsTestHost.h"
 #include "ui/UiHost.h"
@@ -223,6 +224,65 @@ TEST_F(ToolTest, PointByPointDragBendsTheSegmentItEnds)
     EXPECT_EQ(ShapeCount(), 1);
     ASSERT_FALSE(frame.messages.empty());
     EXPECT_EQ(frame.messages.back(), "Requires a minimum of 2 points.");
+}
+
+// In bones editing the line tool draws a bone: a bones shape named B and a
+// number, its segments never bent.
+TEST_F(ToolTest, InBonesEditingTheLineToolDrawsAStraightBone)
+{
+    frame.bonesMode = true;
+    Choose(kToolLine);
+    Click({100, 100});
+    Drag({200, 100}, {240, 140});
+    registry.OnStageButtonDown(kMkLButton, {300, 100});
+    registry.OnStageDoubleClick(kMkLButton, {300, 100});
+    registry.OnStageButtonUp(0, {300, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    const auto* bone = dynamic_cast<const CBonesByFrame*>(Shape(0));
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(bone->GetShape()->Name().substr(0, 1), "B");
+    EXPECT_EQ(Vertices(0), (std::vector<float>{0, 50, 100, 50, 200, 50}));
+    for (int k = 0; k < bone->GetVertexCount(); ++k)
+        EXPECT_FALSE(bone->GetVertexAt(k)->IsCurve()) << k;
+}
+
+// While a segment is bent the stage shows the two mirrored handles, a ring
+// on a line from the clicked point each, and every clicked point its marker.
+TEST_F(ToolTest, APointByPointBendShowsItsMirroredHandlesAndTheClickMarkers)
+{
+    Choose(kToolLine);
+    Click({100, 100});
+    registry.OnStageButtonDown(kMkLButton, {200, 100});
+    registry.OnStageMouseMove(kMkLButton, {240, 140});
+    CDibSurface stage;
+    stage.EnsureSize(300, 200);
+    ASSERT_TRUE(stage.IsCreated());
+    const auto inverted = [&](int x, int y) { return stage.GetPixel(x, y) != render::MakeColorRef(255, 255, 255); };
+    const auto paint = [&] {
+        stage.FillRect(0, 0, 300, 200, 255, 255, 255);
+        registry.DrawStageFeedback(stage);
+    };
+    paint();
+    // h1 at the pointer, h2 mirrored through the click: (160, 60).
+    struct Spot {
+        int x, y;
+        bool drawn;
+        const char* what;
+    } spots[] = {
+        {243, 140, true, "the ring about the pointer"},   {237, 140, true, "the ring about the pointer"},
+        {220, 120, true, "the line to the pointer's handle"},
+        {163, 60, true, "the mirrored ring"},             {160, 63, true, "the mirrored ring"},
+        {180, 80, true, "the line to the mirrored handle"}, {98, 98, true, "the first click's marker"},
+        {102, 102, true, "the first click's marker"},     {198, 102, true, "the second click's marker"},
+    };
+    for (const Spot& spot : spots)
+        EXPECT_EQ(inverted(spot.x, spot.y), spot.drawn) << spot.what << " at " << spot.x << "," << spot.y;
+    // After the release the handles are gone; the markers stay.
+    registry.OnStageButtonUp(0, {240, 140});
+    paint();
+    EXPECT_FALSE(inverted(243, 140));
+    EXPECT_FALSE(inverted(163, 60));
+    EXPECT_TRUE(inverted(98, 98));
 }
 
 // The first move after the press is not recorded and the release adds no
