@@ -739,7 +739,9 @@ SwfStatus CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     if (sound->m_nExportId >= 0)
         return {};
     sound->m_nExportId = id;
-    if (sound->m_bMissing)
+    // A file gone since the document was opened is told, as a picture's
+    // is, and left out: the movie is written without it.
+    if (sound->m_bMissing || (!sound->IsOgg() && !sound->LocateMedia(m_Doc)))
         return {};
     const std::string path = m_Doc.ResolvePath(sound->GetFileName());
     SwfStatus written;
