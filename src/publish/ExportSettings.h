@@ -8,6 +8,7 @@
 #include "ui/dialogs/StackedDialog.h"
 
 class CZevDoc;
+struct SwfExportOptions;
 
 namespace publish {
 
@@ -56,6 +57,9 @@ int IndexOfVersion(int version);
 // The document's settings with the user-interface style of the settings
 // store; the minimum version and its reason are the caller's.
 ExportSettings ReadExportSettings(const CZevDoc& doc);
+// The same with the minimum version and its reason that a measuring export
+// of the document finds, as the window opens on them.
+ExportSettings ReadMeasuredExportSettings(CZevDoc& doc, const SwfExportOptions& options);
 // The version-6 options (text names, components, compression) apply: the
 // chosen version is 6 or later, or automatic with a minimum of 6 or later.
 bool ExportsForVersion6(const ExportSettings& settings);

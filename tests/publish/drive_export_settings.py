@@ -243,6 +243,44 @@ except subprocess.TimeoutExpired:
 text = open(kept, "rb").read().replace(b"\r", b"") if os.path.exists(kept) else b""
 check(b"$loop$\n0\n" in text, "Cancel leaves the document's settings" + ("" if text else f" ({err[-300:]})"))
 
+# On a script-3 document: Reason tells in a box on the screen what needs the
+# minimum version, and a change to version 8 asks the document first; No
+# puts version 9 back.
+as3_source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[4]))), "tests", "data",
+                          "as3doc", "timeline9.zev")
+as3 = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show", "--doc", as3_source],
+                               env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+if check(tree_window(TITLE, timeout=30, what="the window shows on the script-3 document") is not None,
+         "the window shows on the script-3 document"):
+    settle()
+    minimum = (node(1620) or {}).get("text")
+    check(minimum == "9", f"the minimum version is measured on the document: {minimum!r}")
+    click(1944)  # Reason
+    told = answer_message("Flash 9 action script", "the reason shows in a box")
+    check(told is not None, "Reason shows what needs version 9 in a box")
+    click(IDC_ES_VERSION)
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "8 - ActionScript 1.0"), None),
+                     what="the version list drops")
+    if entry is not None:
+        click_node(entry)
+    question = "Change to a Flash version of 8 or earlier?"
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+        question in (n.get("text") or "") for n in find_nodes(w))), None), what="the version question")
+    if check(asked is not None, "choosing version 8 asks the document first"):
+        settle()
+        xdotool("key", "n")
+        settle()
+    shown_version = (node(IDC_ES_VERSION) or {}).get("text", "")
+    check(shown_version.startswith("9 "), f"No keeps version 9: {shown_version!r}")
+    click(2)
+try:
+    out, err = as3.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    as3.kill()
+    out, err = as3.communicate()
+check(as3.returncode == 0, f"the window on the script-3 document ends cleanly ({as3.returncode}): {err[-300:]}")
+
 # SWF File Statistics on a document with a sound and a frame script shows
 # the parts of the movie it exports, as swf-parser finds them in the file.
 import math
