@@ -49,6 +49,15 @@ def page(label):
         settle(0.4)
 
 
+def ended(process):
+    """What the program printed once it ends, killed after a minute."""
+    try:
+        return process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.communicate()
+
+
 shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if not check(tree_window(TITLE, timeout=30, what="the window shows") is not None, "the window shows"):
@@ -92,11 +101,7 @@ check(flash_vars.get("text") == "a=1&b=2", f"the parameters typed stay: {flash_v
 check(loop.get("checked") is True, "the click ticked Movie loops")
 check(folder.get("text") == "graphics" and folder.get("enabled"), f"the subfolder typed: {folder.get('text')!r}")
 xdotool("key", "Return")  # OK
-try:
-    out, err = shown.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    shown.kill()
-    out, err = shown.communicate()
+out, err = ended(shown)
 check(shown.returncode == 0, f"the window ends cleanly ({shown.returncode}): {err[-300:]}")
 if shown.returncode == 0:
     data = json.loads(out)
@@ -122,11 +127,7 @@ notice = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE)
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if check(focus("Removed AS1 Code") is not None, "the removed-code notice shows"):
     xdotool("key", "Escape")
-try:
-    out, err = notice.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    notice.kill()
-    out, err = notice.communicate()
+out, err = ended(notice)
 check(notice.returncode == 0, f"the notice ends cleanly ({notice.returncode}): {err[-300:]}")
 if notice.returncode == 0:
     data = json.loads(out)
@@ -157,11 +158,7 @@ def copied_after_edit(dialog_id, title, box, copy):
         xdotool("key", "ctrl+v")
         pasted = wait_for(lambda t: text(), 10, "the paste fills the box")
         xdotool("key", "Escape")
-    try:
-        err = shown.communicate(timeout=60)[1]
-    except subprocess.TimeoutExpired:
-        shown.kill()
-        err = shown.communicate()[1]
+    err = ended(shown)[1]
     return listed, pasted, "Copied to Windows clipboard successfully." in err
 
 
@@ -189,11 +186,7 @@ if check(focus("Movie Speed") is not None, "the speed window shows"):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "40", "24")
     xdotool("key", "Return")
-try:
-    out, err = speed.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    speed.kill()
-    out, err = speed.communicate()
+out, err = ended(speed)
 check(speed.returncode == 0, f"the speed window ends cleanly ({speed.returncode}): {err[-300:]}")
 if speed.returncode == 0:
     data = json.loads(out)
@@ -216,11 +209,7 @@ if check(tree_window(TITLE, timeout=30, what="the window shows on the document")
     page("HTML File")
     click(IDC_ES_LOOP)
     click(1)
-try:
-    out, err = on_doc.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    on_doc.kill()
-    out, err = on_doc.communicate()
+out, err = ended(on_doc)
 text = open(saved, "rb").read().replace(b"\r", b"") if os.path.exists(saved) else b""
 written = b"$loop$\n1\n" in text and b"$sq$\n90\n" in text
 check(written, "OK writes the settings into the document" + ("" if written else f" ({err[-300:]})"))
@@ -235,11 +224,7 @@ if check(tree_window(TITLE, timeout=30, what="the window shows again") is not No
     page("HTML File")
     click(IDC_ES_LOOP)
     click(2)
-try:
-    out, err = on_cancel.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    on_cancel.kill()
-    out, err = on_cancel.communicate()
+out, err = ended(on_cancel)
 text = open(kept, "rb").read().replace(b"\r", b"") if os.path.exists(kept) else b""
 check(b"$loop$\n0\n" in text, "Cancel leaves the document's settings" + ("" if text else f" ({err[-300:]})"))
 
@@ -274,11 +259,7 @@ if check(tree_window(TITLE, timeout=30, what="the window shows on the script-3 d
     shown_version = (node(IDC_ES_VERSION) or {}).get("text", "")
     check(shown_version.startswith("9 "), f"No keeps version 9: {shown_version!r}")
     click(2)
-try:
-    out, err = as3.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    as3.kill()
-    out, err = as3.communicate()
+out, err = ended(as3)
 check(as3.returncode == 0, f"the window on the script-3 document ends cleanly ({as3.returncode}): {err[-300:]}")
 
 # SWF File Statistics on a document with a sound and a frame script shows
