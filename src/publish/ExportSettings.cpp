@@ -597,6 +597,7 @@ bool CSwfSettingsPage::OnInitDialog()
                {"Export images and sounds at beginning of swf", "Export images and sounds as they are used"});
     AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Access local files only", "Access network only"});
     TStackedPage::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     if (OptionsHidden()) {
         for (int id : kAdvancedBoxes)
             ShowAndEnable(*this, id, false);
@@ -604,6 +605,12 @@ bool CSwfSettingsPage::OnInitDialog()
         ApplyVersionRules();
     }
     return true;
+}
+
+bool CSwfSettingsPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
 }
 
 void CSwfSettingsPage::DoDataExchange(ui::CDataExchange* dx)

@@ -135,6 +135,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     ExportSettings& Settings();
@@ -152,6 +153,7 @@ private:
 
     CExportSettingsDlg* m_pOwner;
     std::string m_MinimumText, m_MetaDataText;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // The HTML page of the export settings window.

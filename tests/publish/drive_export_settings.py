@@ -65,6 +65,8 @@ if not check(tree_window(TITLE, timeout=30, what="the window shows") is not None
     shown.communicate()
     sys.exit(1)
 settle()
+tip = (node(1674) or {}).get("tip")
+check(tip == "Help", f"the help button's tip says Help ({tip!r})")
 # The quality box has an edit: a click drops its list, Escape folds it, and
 # the old text goes by Backspace.
 click(IDC_ES_JPEG_QUALITY, dx=8)
