@@ -561,10 +561,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlashVersion>(8, -1);
     case IDD_EXPORT_SETTINGS: {
         // The advanced style shows every control of both pages; on a
-        // document (--doc) the window holds its settings and OK writes them.
+        // document (--doc) the window holds its settings, measured as the
+        // main window's command measures them, and OK writes them.
         DialogSession& session = *DialogSession::Current();
-        publish::ExportSettings settings =
-            session.HasDocument() ? publish::ReadExportSettings(session.Document()) : publish::ExportSettings{};
+        publish::ExportSettings settings = session.HasDocument()
+            ? publish::ReadMeasuredExportSettings(session.Document(), {})
+            : publish::ExportSettings{};
         settings.interfaceStyle = 33096;
         return std::make_unique<WritesOnOk<publish::CExportSettingsDlg>>(
             [&session](publish::CExportSettingsDlg& dialog) {
@@ -1170,6 +1172,12 @@ public:
     bool RunAirTool(bool packager, const std::vector<std::string>& arguments, const std::string& folder) override {
         return App().RunAirTool(packager, arguments, folder);
     }
+    // A change of player version asks the document, as the main window does.
+    bool ConfirmExportVersionChange(int previousIndex, int newIndex) override {
+        DialogSession* session = DialogSession::Current();
+        return !session || !session->HasDocument() ||
+            session->Document().ConfirmExportVersionChange(previousIndex, newIndex, platform::AskYesNo) != 0;
+    }
 
 private:
     // The document's own program when a session runs one, else one read as
@@ -1259,10 +1267,11 @@ int ShowDialog(int id, const DialogRoute* route, int dpi, const std::string& pag
     } restore{previous, !throughMainWindow};
     // The main window's commands tell and ask on the screen, as in the
     // program; so do the script editor's check, the clip parameters' rows,
-    // the link-name table's refusals and the upload list's refused movie.
+    // the link-name table's refusals, the upload list's refused movie and
+    // the export settings' reason and version question.
     std::optional<ui::CScreenMessageSink> messages;
     if (throughMainWindow || id == IDD_SCRIPT_EDITOR || id == IDD_SPRITE_PARAMETERS || id == IDD_LINK_NAME_TABLE ||
-        id == IDD_HOST_SWF_FILE)
+        id == IDD_HOST_SWF_FILE || id == IDD_EXPORT_SETTINGS)
         messages.emplace();
     const DialogOutcome outcome = RunDialogWindow(id, route, DialogRun::Show, page, OpenOnItsOwn);
     if (!outcome.opened) {

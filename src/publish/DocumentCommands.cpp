@@ -480,15 +480,7 @@ void CDocumentCommands::EditExportSettings()
     if (!Guard(false, true))
         return;
     CZevDoc& doc = *Document();
-    // Measured as a quick export would write it: images at quality 50.
-    const int quality = doc.m_JpegQuality;
-    doc.m_JpegQuality = 50;
-    ExportSwf(doc, {}, 1, 0, ExportOptions());
-    doc.m_JpegQuality = quality;
-    ExportSettings settings = ReadExportSettings(doc);
-    settings.minimumVersion = SuggestedMinimumVersion(doc);
-    settings.minimumReason = doc.m_VersionCheckReason;
-    CExportSettingsDlg dialog(std::move(settings), m_Window);
+    CExportSettingsDlg dialog(ReadMeasuredExportSettings(doc, ExportOptions()), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
     std::string removed;

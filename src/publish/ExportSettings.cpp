@@ -9,6 +9,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "publish/HelpTip.h"
 #include "publish/ScriptVersion.h"
+#include "publish/SwfExportDriver.h"
 #include "exportsettings.h"
 #include "platform/Messages.h"
 #include "ui/UiHost.h"
@@ -165,6 +166,19 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     s.embedIndex = doc.m_EmbedScript ? 1 : 0;
     s.interfaceStyle = StoredInterfaceStyle();
     return s;
+}
+
+ExportSettings ReadMeasuredExportSettings(CZevDoc& doc, const SwfExportOptions& options)
+{
+    // Measured as a quick export would write it: images at quality 50.
+    const int quality = doc.m_JpegQuality;
+    doc.m_JpegQuality = 50;
+    ExportSwf(doc, {}, 1, 0, options);
+    doc.m_JpegQuality = quality;
+    ExportSettings settings = ReadExportSettings(doc);
+    settings.minimumVersion = SuggestedMinimumVersion(doc);
+    settings.minimumReason = doc.m_VersionCheckReason;
+    return settings;
 }
 
 bool ExportsForVersion6(const ExportSettings& s)
@@ -583,6 +597,7 @@ bool CSwfSettingsPage::OnInitDialog()
                {"Export images and sounds at beginning of swf", "Export images and sounds as they are used"});
     AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Access local files only", "Access network only"});
     TStackedPage::OnInitDialog();
+    AttachHelpTip(m_HelpTip, *this);
     if (OptionsHidden()) {
         for (int id : kAdvancedBoxes)
             ShowAndEnable(*this, id, false);
@@ -590,6 +605,12 @@ bool CSwfSettingsPage::OnInitDialog()
         ApplyVersionRules();
     }
     return true;
+}
+
+bool CSwfSettingsPage::PreTranslateMessage(platform::MSG* msg)
+{
+    m_HelpTip.RelayEvent(msg);
+    return TStackedPage::PreTranslateMessage(msg);
 }
 
 void CSwfSettingsPage::DoDataExchange(ui::CDataExchange* dx)

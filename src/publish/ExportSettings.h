@@ -8,6 +8,7 @@
 #include "ui/dialogs/StackedDialog.h"
 
 class CZevDoc;
+struct SwfExportOptions;
 
 namespace publish {
 
@@ -56,6 +57,9 @@ int IndexOfVersion(int version);
 // The document's settings with the user-interface style of the settings
 // store; the minimum version and its reason are the caller's.
 ExportSettings ReadExportSettings(const CZevDoc& doc);
+// The same with the minimum version and its reason that a measuring export
+// of the document finds, as the window opens on them.
+ExportSettings ReadMeasuredExportSettings(CZevDoc& doc, const SwfExportOptions& options);
 // The version-6 options (text names, components, compression) apply: the
 // chosen version is 6 or later, or automatic with a minimum of 6 or later.
 bool ExportsForVersion6(const ExportSettings& settings);
@@ -131,6 +135,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::CDataExchange* dx) override;
+    bool PreTranslateMessage(platform::MSG* msg) override;
 
 private:
     ExportSettings& Settings();
@@ -148,6 +153,7 @@ private:
 
     CExportSettingsDlg* m_pOwner;
     std::string m_MinimumText, m_MetaDataText;
+    ui::CToolTipCtrl m_HelpTip;
 };
 
 // The HTML page of the export settings window.

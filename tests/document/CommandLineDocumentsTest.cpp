@@ -192,6 +192,42 @@ TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
     }
 }
 
+// A moved sound is named as a moved picture is and left out of the movie:
+// the export finishes, whether a frame plays the sound or the library
+// exports it by name.
+TEST(CommandLineDocuments, AMovedSoundIsNamedAndTheExportFinishes)
+{
+    const fs::path folder = FreshFolder("cli-moved-sound");
+    const fs::path tone = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/publish/player/tone.mp3";
+    auto sound = [](const char* tag, const std::string& file, const std::string& linkage) {
+        return Lines({tag, "$n$", file, "$fi$", file, "$lk$", linkage, "$cl$", "", "$bc$", "", "$ex$", "1", "$auc$",
+            "0"});
+    };
+    std::string movie = MovieRecord(1, 1);
+    movie.replace(movie.find("$nso$\n0"), 7, "$nso$\n1");
+    const std::string triangle = Triangle();
+    const size_t frame = triangle.find("$nsh$\n1\n") + 8;
+    Write(folder / "doc.zev", Header() + sound("$mp3l$", "library.mp3", "chime") + movie +
+        sound("$mp3$", "frame.mp3", "") + triangle.substr(0, frame) + Lines({"$fs$", "0"}) + triangle.substr(frame) +
+        "$end$\n");
+    for (const char* gone : {"", "frame.mp3", "library.mp3"}) {
+        SCOPED_TRACE(*gone ? gone : "both present");
+        for (const char* name : {"frame.mp3", "library.mp3"}) {
+            fs::remove(folder / name);
+            if (std::string(name) != gone)
+                fs::copy_file(tone, folder / name);
+        }
+        const fs::path out = folder / "out.swf";
+        fs::remove(out);
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", (folder / "doc.zev").string(), "--swf", "-o", out.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(fs::is_regular_file(out));
+        EXPECT_EQ(run.err.find("Can't find sound file  " + (folder / gone).string()) != std::string::npos, *gone != 0)
+            << run.err;
+    }
+}
+
 // An old button whose states hold a symbol's drawn outline saves without a
 // problem; a save that prints one never answers 0.
 TEST(CommandLineDocuments, AnOldButtonWithDrawnStatesSavesCleanly)

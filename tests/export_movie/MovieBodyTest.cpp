@@ -19,6 +19,8 @@
 #include "model/effect/HeldEffect.h"
 #include "model/effect/SimpleTransforms.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -623,6 +625,35 @@ TEST_F(MovieBody, AVideoPathWithAQuoteStaysAString)
     EXPECT_FALSE(compiler.HasError()) << script;
     EXPECT_FALSE(body.BuildVideoScript(holder, script, 1));
     holder.DeleteContents();
+}
+
+// The scripts a clip's first frame makes for what it holds (an imported
+// video's playing, a plain component's style) are action tags of the clip:
+// the top level of the movie holds only tags.
+TEST_F(MovieBody, AClipsOwnFirstFrameScriptsStayInsideTheClip)
+{
+    const fs::path video = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/publish/player/blue.flv";
+    ASSERT_EQ(Main().ImportFlvAsMovieClip(video.string(), 128, 96), 1);
+    CShapeSprite* box = AddClip(Main(), "box", {0});
+    auto* button = new CShapePushButton("Go");
+    button->m_Visible = 1;
+    box->GetMovie()->AddShapeParent(button);
+    auto* pressed = new CPushButtonByFrame;
+    pressed->SetShape(button);
+    box->GetMovie()->GetKeyFrame(0)->AddShape(pressed);
+    Place<CSpriteByFrame>(box, 0, 40.0f, 40.0f);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<int> sprites;
+    for (int code : BodyCodes(movie))
+        if (code != 60 && code != kPlaceObject2 && code != kShowFrame && code != kDoAction && code != kExportAssets)
+            sprites.push_back(code);
+    EXPECT_EQ(sprites, (std::vector<int>(sprites.size(), kDefineSprite))) << testing::PrintToString(sprites);
+    int scripted = 0;
+    for (const Tag& t : movie.tags)
+        if (t.code == kDefineSprite)
+            scripted += swf_read::Count(swf_read::SpriteTags(t), kDoAction) > 0;
+    EXPECT_EQ(scripted, 2);
 }
 
 TEST_F(MovieBody, LevelsAreUniqueUnlessTwoShareOne)

@@ -49,6 +49,15 @@ def page(label):
         settle(0.4)
 
 
+def ended(process):
+    """What the program printed once it ends, killed after a minute."""
+    try:
+        return process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        return process.communicate()
+
+
 shown = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if not check(tree_window(TITLE, timeout=30, what="the window shows") is not None, "the window shows"):
@@ -56,6 +65,8 @@ if not check(tree_window(TITLE, timeout=30, what="the window shows") is not None
     shown.communicate()
     sys.exit(1)
 settle()
+tip = (node(1674) or {}).get("tip")
+check(tip == "Help", f"the help button's tip says Help ({tip!r})")
 # The quality box has an edit: a click drops its list, Escape folds it, and
 # the old text goes by Backspace.
 click(IDC_ES_JPEG_QUALITY, dx=8)
@@ -92,11 +103,7 @@ check(flash_vars.get("text") == "a=1&b=2", f"the parameters typed stay: {flash_v
 check(loop.get("checked") is True, "the click ticked Movie loops")
 check(folder.get("text") == "graphics" and folder.get("enabled"), f"the subfolder typed: {folder.get('text')!r}")
 xdotool("key", "Return")  # OK
-try:
-    out, err = shown.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    shown.kill()
-    out, err = shown.communicate()
+out, err = ended(shown)
 check(shown.returncode == 0, f"the window ends cleanly ({shown.returncode}): {err[-300:]}")
 if shown.returncode == 0:
     data = json.loads(out)
@@ -122,11 +129,7 @@ notice = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE)
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
 if check(focus("Removed AS1 Code") is not None, "the removed-code notice shows"):
     xdotool("key", "Escape")
-try:
-    out, err = notice.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    notice.kill()
-    out, err = notice.communicate()
+out, err = ended(notice)
 check(notice.returncode == 0, f"the notice ends cleanly ({notice.returncode}): {err[-300:]}")
 if notice.returncode == 0:
     data = json.loads(out)
@@ -157,11 +160,7 @@ def copied_after_edit(dialog_id, title, box, copy):
         xdotool("key", "ctrl+v")
         pasted = wait_for(lambda t: text(), 10, "the paste fills the box")
         xdotool("key", "Escape")
-    try:
-        err = shown.communicate(timeout=60)[1]
-    except subprocess.TimeoutExpired:
-        shown.kill()
-        err = shown.communicate()[1]
+    err = ended(shown)[1]
     return listed, pasted, "Copied to Windows clipboard successfully." in err
 
 
@@ -189,11 +188,7 @@ if check(focus("Movie Speed") is not None, "the speed window shows"):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "40", "24")
     xdotool("key", "Return")
-try:
-    out, err = speed.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    speed.kill()
-    out, err = speed.communicate()
+out, err = ended(speed)
 check(speed.returncode == 0, f"the speed window ends cleanly ({speed.returncode}): {err[-300:]}")
 if speed.returncode == 0:
     data = json.loads(out)
@@ -216,11 +211,7 @@ if check(tree_window(TITLE, timeout=30, what="the window shows on the document")
     page("HTML File")
     click(IDC_ES_LOOP)
     click(1)
-try:
-    out, err = on_doc.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    on_doc.kill()
-    out, err = on_doc.communicate()
+out, err = ended(on_doc)
 text = open(saved, "rb").read().replace(b"\r", b"") if os.path.exists(saved) else b""
 written = b"$loop$\n1\n" in text and b"$sq$\n90\n" in text
 check(written, "OK writes the settings into the document" + ("" if written else f" ({err[-300:]})"))
@@ -235,13 +226,43 @@ if check(tree_window(TITLE, timeout=30, what="the window shows again") is not No
     page("HTML File")
     click(IDC_ES_LOOP)
     click(2)
-try:
-    out, err = on_cancel.communicate(timeout=60)
-except subprocess.TimeoutExpired:
-    on_cancel.kill()
-    out, err = on_cancel.communicate()
+out, err = ended(on_cancel)
 text = open(kept, "rb").read().replace(b"\r", b"") if os.path.exists(kept) else b""
 check(b"$loop$\n0\n" in text, "Cancel leaves the document's settings" + ("" if text else f" ({err[-300:]})"))
+
+# On a script-3 document: Reason tells in a box on the screen what needs the
+# minimum version, and a change to version 8 asks the document first; No
+# puts version 9 back.
+as3_source = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(sys.argv[4]))), "tests", "data",
+                          "as3doc", "timeline9.zev")
+as3 = watched(subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show", "--doc", as3_source],
+                               env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+if check(tree_window(TITLE, timeout=30, what="the window shows on the script-3 document") is not None,
+         "the window shows on the script-3 document"):
+    settle()
+    minimum = (node(1620) or {}).get("text")
+    check(minimum == "9", f"the minimum version is measured on the document: {minimum!r}")
+    click(1944)  # Reason
+    told = answer_message("Flash 9 action script", "the reason shows in a box")
+    check(told is not None, "Reason shows what needs version 9 in a box")
+    click(IDC_ES_VERSION)
+    entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "8 - ActionScript 1.0"), None),
+                     what="the version list drops")
+    if entry is not None:
+        click_node(entry)
+    question = "Change to a Flash version of 8 or earlier?"
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+        question in (n.get("text") or "") for n in find_nodes(w))), None), what="the version question")
+    if check(asked is not None, "choosing version 8 asks the document first"):
+        settle()
+        xdotool("key", "n")
+        settle()
+    shown_version = (node(IDC_ES_VERSION) or {}).get("text", "")
+    check(shown_version.startswith("9 "), f"No keeps version 9: {shown_version!r}")
+    click(2)
+out, err = ended(as3)
+check(as3.returncode == 0, f"the window on the script-3 document ends cleanly ({as3.returncode}): {err[-300:]}")
 
 # SWF File Statistics on a document with a sound and a frame script shows
 # the parts of the movie it exports, as swf-parser finds them in the file.

@@ -315,25 +315,25 @@ SwfStatus CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, 
         }
         // One frame script makes the style object, gives it the look of the
         // components placed without a library clip, and turns their
-        // placeholders into the run-time classes' instances.
-        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n"; !m_As3 && !preloader && slot.key) {
+        // placeholders into the run-time classes' instances. Like the video
+        // script after it, it is an action tag of the timeline: a clip's
+        // definitions pass at the top level writes neither.
+        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n";
+            controls && !m_As3 && !preloader && slot.key) {
             const bool styled = BuildStyleScript(movie, styleScript, slot.keyIndex);
             if (BuildConversionScript(movie, styleScript, slot.keyIndex) || styled) {
-                if (controls)
-                    m_Writer.BeginDoAction();
+                m_Writer.BeginDoAction();
                 if (SwfStatus done = scripts.CompileScriptText(styleScript); !done)
                     return Fail(done);
-                if (controls)
-                    m_Writer.EndActionTag();
+                m_Writer.EndActionTag();
             }
         }
-        if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
-            if (controls)
-                m_Writer.BeginDoAction();
+        if (std::string videoScript;
+            controls && !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
+            m_Writer.BeginDoAction();
             if (SwfStatus done = scripts.CompileScriptText(videoScript); !done)
                 return Fail(done);
-            if (controls)
-                m_Writer.EndActionTag();
+            m_Writer.EndActionTag();
         }
         // The clip's own script runs first, with the first script action of
         // frame 1, or alone when the frame has none.
@@ -739,7 +739,9 @@ SwfStatus CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     if (sound->m_nExportId >= 0)
         return {};
     sound->m_nExportId = id;
-    if (sound->m_bMissing)
+    // A file gone since the document was opened is told, as a picture's
+    // is, and left out: the movie is written without it.
+    if (sound->m_bMissing || (!sound->IsOgg() && !sound->LocateMedia(m_Doc)))
         return {};
     const std::string path = m_Doc.ResolvePath(sound->GetFileName());
     SwfStatus written;

@@ -27,6 +27,9 @@ public:
     virtual int Play(CDocumentHost& /*document*/, int /*infoOnly*/) { return 1; }
     // Makes sure the file exists (see LocateMedia); this kind has none.
     virtual int LocateFile(CDocumentHost& /*document*/) { return 1; }
+    // The stored path, then the alternate media folder, then the user's
+    // choice; otherwise the sound is marked missing.
+    int LocateMedia(CDocumentHost& document);
     // A copy of the same kind with the file, name, missing and active flags,
     // export id, rate and duration; no class names, no uses. Null for this
     // base kind.
@@ -59,9 +62,6 @@ public:
     CSwfSound* m_pExportAlias = nullptr;
 
 protected:
-    // The stored path, then the alternate media folder, then the user's
-    // choice; otherwise the sound is marked missing.
-    int LocateMedia(CDocumentHost& document);
     // The fields Clone carries, into a new object of the caller's kind.
     CSwfSound* CopyInto(CSwfSound* copy) const;
     int WriteRecord(CRecordWriter& writer, const char* tag) const;
