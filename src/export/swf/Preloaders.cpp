@@ -192,16 +192,18 @@ SwfStatus WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZev
     return WriterStatus(writer);
 }
 
-bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames)
+void As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames)
 {
     frames = {};
-    const int first = speed == DownloadSimulation::Dialup ? preloader.WritePreloaderFrame1Dialup(frames.frame1)
-                      : speed == DownloadSimulation::Dsl  ? preloader.WritePreloaderFrame1Dsl(frames.frame1)
-                                                          : preloader.WritePreloaderFrame1(frames.frame1);
-    if (!first || frames.frame1.empty())
-        return false;
+    // A script that cannot be read has been told; its frame goes out
+    // without one.
+    if (speed == DownloadSimulation::Dialup)
+        preloader.WritePreloaderFrame1Dialup(frames.frame1);
+    else if (speed == DownloadSimulation::Dsl)
+        preloader.WritePreloaderFrame1Dsl(frames.frame1);
+    else
+        preloader.WritePreloaderFrame1(frames.frame1);
     preloader.WritePreloaderFrame2(frames.frame2);
-    return true;
 }
 
 SwfStatus WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,

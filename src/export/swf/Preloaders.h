@@ -46,8 +46,8 @@ SwfStatus WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZev
 
 // The ActionScript 3 output's two preloader frame scripts: the kind's first
 // frame (its dial-up or DSL form when a download is simulated) and second
-// frame. False when the kind has no first-frame script.
-bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames);
+// frame; a script that cannot be read leaves its frame without one.
+void As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames);
 
 // The movie-file preloader's first frame actions (no ShowFrame): the check
 // that jumps past the last preloader frame (1-based) and, with a bar, its

@@ -307,8 +307,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // A player 9 preloader: two frame scripts read for the kind, before the
     // movie's frames.
     As3PreloaderFrames as3Preloader;
-    const bool as3Preloaded = as3 && !tested && !previewed && options.preloader && options.preloader->IsPreloader() &&
-                              As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
+    const bool as3Preloaded = as3 && !tested && !previewed && options.preloader && options.preloader->IsPreloader();
+    if (as3Preloaded)
+        As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
     // The program's own classes, which the generated instance classes
     // extend, are found when the caller named no folder for them.

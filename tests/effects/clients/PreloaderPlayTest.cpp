@@ -226,6 +226,21 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
                      Export("user", std::make_unique<CUserDefinedPreloader>("MyPreloader"), 9, as3,
                             {{"PELLWICK_HOME", home.string()}}),
                      {"mine 1", "mine 2", "start 3"}});
+    // A kind whose first-frame script is missing: the message tells the
+    // path, and both frames still come first, the first one without a script.
+    const fs::path noFirst = home / "Bin/AS3/Preloader frames/NoFirst";
+    fs::create_directories(noFirst);
+    std::ofstream(noFirst / "frame2.as") << "trace('second only');";
+    {
+        const fs::path saved = Save("user-no-first", std::make_unique<CUserDefinedPreloader>("NoFirst"), 9, as3);
+        const fs::path swf = fs::path(saved).replace_extension(".swf");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", saved.string(), "--swf", "-o", swf.string()},
+                                          {{"PELLWICK_HOME", home.string()}});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("Could not open the file " + (noFirst / "frame1.as").string()), std::string::npos)
+            << run.err;
+        cases.push_back({"user-defined without a first-frame script", swf, {"second only", "start 3"}});
+    }
 
     // A movie that is not there would hold the player up to its time-out.
     if (HasFailure())
