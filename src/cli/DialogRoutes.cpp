@@ -248,6 +248,9 @@ void ShowPalette(CMainFrame& frame, int style, int iconSize, int iconColumns)
     frame.GetApp().Settings().nIconSize = iconSize;
     frame.GetApp().Settings().nIconColumns = iconColumns;
     frame.ShowToolPalette(style);
+    // A style that keeps its palette hidden still has one to look at.
+    if (tools::CToolPalette* palette = frame.GetToolPalette(); palette && palette->m_hWnd)
+        palette->ShowWindow(platform::SW_SHOWNOACTIVATE);
 }
 
 // Kept long: one line per dialog the main window reaches; split, the table

@@ -8,6 +8,7 @@
 #include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "platform/ui/Window.h"
+#include "ui/ButtonGlyphs.h"
 #include "ui/UiHost.h"
 #include "framedefaults.h"
 #include "resource.h"
@@ -125,6 +126,10 @@ bool CFrameDurationDlg::OnInitDialog()
     if (const HWND button = platform::GetDlgItem(m_hWnd, IDC_FRAME_DURATION_DEFAULTS); button && !m_Defaults.store)
         platform::ShowWindow(button, SW_HIDE);
     const HWND help = platform::GetDlgItem(m_hWnd, IDC_FRAME_DURATION_HELP);
+    if (help) {
+        m_Help.SubclassDlgItem(IDC_FRAME_DURATION_HELP, this);
+        m_Help.SetBitmap(ui::GlyphBitmap(ui::Glyph::Help), IDC_FRAME_DURATION_HELP);
+    }
     if (help && platform::IsWindowVisible(help) && m_ToolTips.Create(this)) {
         m_ToolTips.m_Tools.emplace_back(help, "Help");
         m_ToolTips.Activate(true);

@@ -8,6 +8,7 @@
 
 #include "timeline/FrameDurationDefaults.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ButtonST.h"
 
 enum : int { kDurationTweens = 0, kDurationSeconds = 1 };
 
@@ -63,4 +64,6 @@ private:
     ui::CComboBox m_Value;
     ui::CComboBox m_Unit;
     ui::CToolTipCtrl m_ToolTips;
+    // The main window's help picture, no text.
+    ui::CButtonST m_Help;
 };
