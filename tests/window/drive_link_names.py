@@ -52,15 +52,16 @@ def page_shows(what, shot_name):
     check(ink > 15, f"{what}: the screenshot shows the Add button's label ({ink:.0f} dark pixels)")
 
 
-def columns_drawn(shown, widths, what):
+def columns_drawn(shown, widths, what, shown_ends=None):
     """The list's header buttons end where its first layout put them: widths
     (on a 423-pixel list) scaled to the list's width, truncated. Each raised
     button ends in a dark rim, read on a screenshot along a header row above
-    the labels, inside the list's one-pixel border."""
+    the labels, inside the list's one-pixel border; `shown_ends` of them
+    when the rest lie under the scroll bar."""
     if not shown:
         return
     x, y, w, h = shown["rect"]
-    sw, _, rgb = read_ppm(screenshot("root", "link-columns"))
+    sw, _, rgb = read_ppm(screenshot("root", "columns-" + what.split()[1]))
     at = 3 * ((y + 5) * sw + x)
     row = [sum(rgb[at + 3 * i:at + 3 * i + 3]) for i in range(w)]
     rims = [i for i in range(1, w - 1) if row[i] < 400]
@@ -68,6 +69,7 @@ def columns_drawn(shown, widths, what):
     for width in widths:
         total += int(width * w / 423.0)
         ends.append(total)
+    ends = ends[:shown_ends]
     check(rims == ends, f"{what} draws its columns' ends at {ends} of its {w} pixels ({rims})")
 
 
@@ -128,7 +130,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
             check(answer_message("Class name is already used.", "the clip's class is refused to the button")
                   is not None, "the button is refused the clip's class")
             check(tab("Buttons")["rows"][0]["value"] == "\tyes", "the button keeps no class")
-        columns_drawn(tab("Components"), (220, 200), "the Components page")
+        # The last column's end lies under the scroll bar of its many rows.
+        columns_drawn(tab("Components"), (220, 200), "the Components page", shown_ends=1)
     chord(find_window(TITLE, 5), "Escape")
     code, err = program.end()
     check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
