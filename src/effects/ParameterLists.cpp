@@ -31,15 +31,6 @@ CPropertyItem* CBaseParameterList::FindItemByKey(int key) const
     return nullptr;
 }
 
-platform::LRESULT CBaseParameterList::WindowProc(platform::UINT message, platform::WPARAM wParam,
-                                                 platform::LPARAM lParam)
-{
-    // As a list box does, the list leaves Escape to its dialog when no editor is open.
-    if (message == platform::WM_GETDLGCODE && wParam == platform::VK_ESCAPE && !IsEditorOpen())
-        return platform::DLGC_WANTARROWS | platform::DLGC_WANTCHARS;
-    return properties::CBasePropertyList::WindowProc(message, wParam, lParam);
-}
-
 void CParameterList::OnRowSelected(CPropertyItem* row)
 {
     if (row && m_pOwner && m_pOwner->m_hWnd)

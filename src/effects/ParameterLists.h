@@ -29,7 +29,6 @@ public:
 protected:
     void OnRowSelected(properties::CPropertyItem* row) override { (void)row; }
     void GetDefaultLabelWidth(int width, int* out) const override { (void)width, (void)out; }
-    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
 // The movie clip parameters; the selected row's help goes to the owner's

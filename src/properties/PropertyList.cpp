@@ -710,6 +710,9 @@ void CBasePropertyList::OnLButtonUp(UINT flags, POINT point)
 
 LRESULT CBasePropertyList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // As a list box does, the list leaves Escape to its dialog when no editor is open.
+    if (message == WM_GETDLGCODE && wParam == VK_ESCAPE && !IsEditorOpen())
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
     if (message == WM_GETDLGCODE)
         return DLGC_WANTALLKEYS;
     if (message == WM_KEYDOWN && HandleKey(static_cast<unsigned>(wParam)))

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -115,6 +116,18 @@ std::string BlankTestPage(bool markOfWeb)
 {
     return TestPageStart(markOfWeb) + "</head>" + kCrLf + "<BODY BGCOLOR=\"#ffffff\">" + kCrLf + "</BODY>" + kCrLf +
            "</html>" + kCrLf;
+}
+
+std::string WriteBlankTestPage(const std::string& folder, bool markOfWeb)
+{
+    if (folder.empty())
+        return {};
+    const std::string path = (std::filesystem::path(folder) / "~test.html").string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out)
+        out << BlankTestPage(markOfWeb);
+    out.close();
+    return out ? path : std::string();
 }
 
 namespace {

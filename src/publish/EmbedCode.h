@@ -82,6 +82,9 @@ std::string AlternativeContentDiv(const std::string& id);
 std::string TestPageStart(bool markOfWeb);
 // A white page with nothing on it: what a preview shows before its movie.
 std::string BlankTestPage(bool markOfWeb);
+// Writes that page as "~test.html" in `folder`: its path, or empty when the
+// file cannot be made.
+std::string WriteBlankTestPage(const std::string& folder, bool markOfWeb);
 // The fragment inserted into a page (lines end with a lone CR).
 std::string MakeEmbedScript(const EmbedScriptArgs& args, const PageSettings& settings);
 

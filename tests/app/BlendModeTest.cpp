@@ -5,6 +5,9 @@
 // text field takes filters but no blend mode.
 #include "AppTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/dialogs/BlendModeDlg.h"
 #include "effectdialogs.h"
 #include "model/effect/Effect.h"
@@ -16,6 +19,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "publish/SwfPublishing.h"
 #include "valuedialogs.h"
 
 namespace {
@@ -166,6 +170,25 @@ TEST_F(BlendModeTest, AReplayTimerRefusedOnResizingIsTold)
     }
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
+}
+
+// The preview starts on a blank "~test.html" in the play folder; a folder
+// that cannot be made is told with "Could not create the file", and the
+// preview is still tried.
+TEST_F(BlendModeTest, APlayFolderThatCannotTakeTheBlankPageIsTold)
+{
+    const std::filesystem::path taken = scratch.Path() / "taken";
+    std::ofstream(taken) << "a file where the folder would be\n";
+    publish::SetPlayFolder(doc, taken / "play");
+    CBlendModeDlg dialog(*First().GetShape(), &doc);
+    driver.ExpectDialog(IDD_BLEND_MODE, std::vector<DialogDriver::Script>{
+                                            [&](HWND) { PumpPostedMessages(); },
+                                            [&](HWND d) { ClickButton(GetDlgItem(d, IDOK)); }});
+    dialog.DoModal();
+    // The blank page's message, then the preview's own about its page.
+    ASSERT_EQ(driver.messages.size(), 2u);
+    for (const MessageRequest& told : driver.messages)
+        EXPECT_EQ(told.text, "Could not create the file");
 }
 
 }  // namespace

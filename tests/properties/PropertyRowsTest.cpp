@@ -197,6 +197,21 @@ TEST_F(PropertyListTest, EnterCommitsEscapeDropsArrowsMoveOn)
     EXPECT_TRUE(rows[2].selected);
 }
 
+// A click below the last row commits the typed value: the value is not
+// left in a hidden editor to be dropped when the next row is picked.
+TEST_F(PropertyListTest, AClickBelowTheRowsCommitsTheTypedValue)
+{
+    Click(0);
+    platform::SetWindowText(Edit(), "77");
+    Click(5);
+    platform::PumpPostedMessages();
+    EXPECT_FALSE(platform::IsWindowVisible(Edit()));
+    Click(1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(list_.GetItem(0)->m_strValue, "77");
+    EXPECT_EQ(commands, std::vector<int>{6050});
+}
+
 // A row edited through a window shows the flat "..." button: a raised
 // one-pixel border and three dots, not a caption.
 TEST_F(PropertyListTest, ABrowseRowShowsTheFlatEllipsisButton)

@@ -24,6 +24,7 @@ Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 import os
 import re
 import shutil
+import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -46,6 +47,7 @@ CIRCLE, CIRCLE_FILL = (200, 80), "#EE8833"
 SAMPLES_TOGGLE, SAMPLES_ADD, SAMPLES_SELECT, SAMPLES_GRID = 1688, 1769, 1770, 1666
 TITLE = "steps.zev - Pellwick"
 IMAGE_MODE, IMAGE_BROWSE, GRADIENT_MODE, GRADIENT_SWATCH = 1152, 1155, 1153, 1192
+GRADIENT_STRIP, GRADIENT_SLIDER = 1193, 1191
 SLIDERS = 97
 # Red, green, blue, hue, saturation and lightness of #000001; the fills are 75 % transparent.
 SLIDER_POSITIONS = {1095: 0, 1096: 0, 1097: 1, 1092: 240, 1093: 255, 1094: 1, 1100: 75}
@@ -53,6 +55,46 @@ PIPETTE, ARROW = 174, 32512  # cursors by their resource ids
 SOLID_TIPS = {1080: "Red (0 - 255)", 1081: "Green (0 - 255)", 1082: "Blue (0 - 255)",
               TRANSPARENCY: "Transparency (0 - 100 %)", 97: "RGB and HSL Sliders", HEX: "HTML Hex Color"}
 IMAGE_TIPS = {TRANSPARENCY: "Transparency (0 - 100 %)", IMAGE_BROWSE: "Select Image"}
+
+
+def f32(value):
+    """A number as a single-precision float holds it."""
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def strip_columns(bands, width):
+    """The gradient strip's colour per column for (position, (r, g, b),
+    alpha) stops: each stop lightened toward white by its alpha, runs between
+    stops stepped in 8-bit fixed point, the ends filled by the outer stops."""
+    def light(c, a):
+        return tuple(((255 - v) * a + v * 256) >> 8 for v in c) if a > 0 else tuple(c)
+    cols = [None] * width
+    prev = None
+    for i, (p, c, a) in enumerate(bands):
+        end = int(f32(f32(width) * f32(p)))
+        if i == 0 and p > 0:
+            cols[:end] = [light(c, a)] * end
+        if prev:
+            start = int(f32(f32(width) * f32(prev[0])))
+            if end > start:
+                before, after = list(prev[1]) + [prev[2]], list(c) + [a]
+                steps = [int(((n - o) << 8) / (end - start)) for o, n in zip(before, after)]
+                for x in range(start, end):
+                    v = [((st * (x - start)) >> 8) + o for st, o in zip(steps, before)]
+                    cols[x] = light(v[:3], v[3])
+        if i == len(bands) - 1 and p < 1:
+            cols[end:] = [light(c, a)] * (width - end)
+        prev = (p, c, a)
+    return cols
+
+
+def strip_row(title):
+    """The colours along the middle row of the gradient page's strip."""
+    strip = control(title, GRADIENT_STRIP)
+    sw, _, rgb = read_ppm(screenshot("root", "gradient-strip"))
+    x, y, w, h = strip["rect"]
+    at = 3 * ((y + h // 2) * sw + x)
+    return [tuple(rgb[at + 3 * i:at + 3 * i + 3]) for i in range(w)]
 
 
 def popups():
@@ -359,6 +401,28 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
             at = 3 * ((swatch["rect"][1] + swatch["rect"][3] // 3) * sw + swatch["rect"][0] + swatch["rect"][2] // 2)
             check(tuple(rgb[at:at + 3]) == (0, 0, 0), "the gradient page's hexagon shows its large black cell, "
                                                       f"which colours the first stop black ({tuple(rgb[at:at + 3])})")
+        # The last stop, picked by its thumb at the slider's right end, takes
+        # a green cell of the hexagon.
+        slider = control("Shape Fill", GRADIENT_SLIDER)
+        if slider:
+            sx, sy, sw_, sh_ = slider["rect"]
+            xdotool("mousemove", str(sx + sw_ - 5), str(sy + sh_ // 2), "click", "1")
+            settle()
+        xdotool("mousemove", str(x + 65), str(y + 52), "click", "1")
+        settle()
+        # The gradient kept as a swatch; another cell recolours the stop,
+        # and Select brings the swatch's gradient back to the strip.
+        press("Shape Fill", SAMPLES_ADD)
+        added = strip_row("Shape Fill")
+        xdotool("mousemove", str(x + 134), str(y + 199), "click", "1")
+        settle()
+        changed = strip_row("Shape Fill")
+        check(changed != added, "the grey cell recolours the strip")
+        press("Shape Fill", SAMPLES_SELECT)
+        settle()
+        selected = strip_row("Shape Fill")
+        check(selected == added, "Select takes the gradient swatch back into the strip "
+                                 f"({selected[:1]}..{selected[-1:]}, kept {added[:1]}..{added[-1:]})")
     press("Shape Fill", IMAGE_MODE)
     control("Shape Fill", IMAGE_BROWSE)
     fill = tree_window("Shape Fill", 5)
@@ -369,5 +433,17 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
           f"the image page's Edit button is hidden and disabled ({editor})")
     press("Shape Fill", CANCEL)
     check(window_gone("Shape Fill", 10), "Cancel closes the second Shape Fill")
+    # The strip drew the swatch's stops as the saved file has them.
+    save_by_keys(document)
+    text = open(document, encoding="latin-1").read()
+    record = text[text.find("$gsam$"):]
+    record = record[:record.find("$gsam$", 1)] if record.count("$gsam$") > 1 else record
+    stops = [(float(p), (int(c) & 255, int(c) >> 8 & 255, int(c) >> 16 & 255), int(a))
+             for c, p, a in re.findall(r"\$gbd\$\r?\n\$col\$\r?\n(\d+)\r?\n\$pos\$\r?\n([-\d.e]+)\r?\n"
+                                       r"\$tra\$\r?\n(\d+)", record)]
+    if check(len(stops) >= 2 and hexagon is not None, f"the saved gradient swatch has its stops ({stops})"):
+        expected = strip_columns(stops, len(added))
+        wrong = [(i, a, e) for i, (a, e) in enumerate(zip(added, expected)) if a != e]
+        check(not wrong, f"the strip's columns are the stops' colours stepped between them ({wrong[:4]})")
 close_without_saving(program, find_window(TITLE, 10))
 finish()

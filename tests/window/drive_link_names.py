@@ -52,6 +52,27 @@ def page_shows(what, shot_name):
     check(ink > 15, f"{what}: the screenshot shows the Add button's label ({ink:.0f} dark pixels)")
 
 
+def columns_drawn(shown, widths, what, shown_ends=None):
+    """The list's header buttons end where its first layout put them: widths
+    (on a 423-pixel list) scaled to the list's width, truncated. Each raised
+    button ends in a dark rim, read on a screenshot along a header row above
+    the labels, inside the list's one-pixel border; `shown_ends` of them
+    when the rest lie under the scroll bar."""
+    if not shown:
+        return
+    x, y, w, h = shown["rect"]
+    sw, _, rgb = read_ppm(screenshot("root", "columns-" + what.split()[1]))
+    at = 3 * ((y + 5) * sw + x)
+    row = [sum(rgb[at + 3 * i:at + 3 * i + 3]) for i in range(w)]
+    rims = [i for i in range(1, w - 1) if row[i] < 400]
+    ends, total = [], 0
+    for width in widths:
+        total += int(width * w / 423.0)
+        ends.append(total)
+    ends = ends[:shown_ends]
+    check(rims == ends, f"{what} draws its columns' ends at {ends} of its {w} pixels ({rims})")
+
+
 def tab(label):
     """A click on the table's tab of that label; the page's list node."""
     tabs = find_node(tree_window(TITLE, timeout=5), id=TABS)
@@ -98,6 +119,7 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
         settle()
         page_shows("the Fonts tab", "link-names-fonts")
         clips = tab("Movie Clips")
+        columns_drawn(clips, (220, 150, 50), "the Movie Clips page")
         if check(clips is not None and [r["label"] for r in clips["rows"]] == ["Hero"], "Movie Clips lists Hero"):
             class_name(clips["rows"][0], "HeroClip")
             clips = tab("Movie Clips")
@@ -108,6 +130,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
             check(answer_message("Class name is already used.", "the clip's class is refused to the button")
                   is not None, "the button is refused the clip's class")
             check(tab("Buttons")["rows"][0]["value"] == "\tyes", "the button keeps no class")
+        # The last column's end lies under the scroll bar of its many rows.
+        columns_drawn(tab("Components"), (220, 200), "the Components page", shown_ends=1)
     chord(find_window(TITLE, 5), "Escape")
     code, err = program.end()
     check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
@@ -142,6 +166,7 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/
             settle()
 
     clips = tab("Movie Clips")
+    columns_drawn(clips, (235, 185), "the Movie Clips page")
     if check(clips is not None and [r["label"] for r in clips["rows"]] == ["Hero"], "Movie Clips lists Hero"):
         linkage(clips["rows"][0], "hero_link")
         check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the row shows the linkage identifier")

@@ -224,6 +224,11 @@ if wait_for(picker, what="the Is filled row opens its drop-down") is not None:
     xdotool("key", "Escape")
     check(wait_for(lambda t: picker(t) is None and (panel_list(t) or {}).get("focused")) is not None,
           "Escape closes it and leaves the keys in the list")
+    # With no editor open Escape is still the list's: the window stays.
+    xdotool("key", "Escape")
+    settle()
+    check(wait_for(lambda t: (panel_list(t) or {}).get("focused")) is not None,
+          "a second Escape leaves the property window open, the keys in its list")
     xdotool("key", "Up")
     check(wait_for(lambda t: selected_row(t) == "Position/size") is not None, "Up selects Position/size")
     xdotool("key", "Return")

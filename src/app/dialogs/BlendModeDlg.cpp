@@ -11,6 +11,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "ui/ButtonGlyphs.h"
+#include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPreviewPage.h"
 #include "publish/SwfPublishing.h"
@@ -86,6 +87,13 @@ void CBlendModeDlg::RefreshPreview()
     m_bBusy = 1;
     m_strPreviewPage.clear();
     const platform::HWND view = platform::GetDlgItem(m_hWnd, IDC_BLEND_BROWSER);
+    // The view is blank while the movie is made; the preview is tried anyway.
+    const std::string blank =
+        publish::WriteBlankTestPage(publish::PlayFolder(*m_pDoc), publish::MarkOfWebSetting());
+    if (blank.empty())
+        platform::AfxMessageBox(IDS_COULD_NOT_CREATE_FILE);
+    else
+        platform::WebViewNavigate(view, blank);
     // A movie larger than the view is shown from its middle.
     platform::RECT area{};
     platform::GetClientRect(view, &area);

@@ -517,17 +517,10 @@ bool CInsertFileDlg::WriteBlankPage()
 {
     std::string problem;
     const std::string folder = publish::PlayFolder(&problem);
-    const std::string path = folder.empty() ? std::string() : (fs::path(folder) / "~test.html").string();
-    std::ofstream out;
-    if (!path.empty())
-        out.open(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out << publish::BlankTestPage(publish::MarkOfWebSetting());
-        out.close();
-    }
-    if (path.empty() || !out) {
-        platform::AfxMessageBox((path.empty() ? problem : path) + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE),
-                                platform::MB_OK);
+    const std::string path = publish::WriteBlankTestPage(folder, publish::MarkOfWebSetting());
+    if (path.empty()) {
+        const std::string where = folder.empty() ? problem : (fs::path(folder) / "~test.html").string();
+        platform::AfxMessageBox(where + "\n" + platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
         return false;
     }
     Navigate(path);
