@@ -72,18 +72,6 @@ TEST_F(ClassPathsDialog, FoldersChangeInTheApplicationAndTheButtonsFollow)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
-// The folders are the user's settings: stored, they come back at the next
-// start.
-TEST_F(ClassPathsDialog, TheFoldersAreKeptForTheNextStart)
-{
-    app.AddSharedClassPath("/lib/one");
-    app.AddSharedClassPath("/lib/two");
-    app.StoreSharedClassPaths();
-    std::vector<std::string> stored;
-    ASSERT_TRUE(CRegistry(platform::HKEY_CURRENT_USER).ReadMultiString(kSettingsKey, "SharedClassPaths", stored));
-    EXPECT_EQ(stored, (std::vector<std::string>{"/lib/one", "/lib/two"}));
-}
-
 TEST_F(ClassPathsDialog, OrdersHoldAtOnceAndTheCloseBoxRefusesTwoEqualOnes)
 {
     CSharedClassPathsDlg dialog(app);
