@@ -4,8 +4,6 @@
 #include "AppTestSupport.h"
 
 #include "app/ClassFileCommands.h"
-#include "app/AppSettings.h"
-#include "common/Registry.h"
 #include "classpaths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
