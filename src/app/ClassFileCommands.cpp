@@ -298,8 +298,6 @@ void MapClassFileCommands(CMainFrame& frame)
         // The dialog changes the application's folders and orders itself.
         CSharedClassPathsDlg dialog(frame.GetApp(), &frame);
         dialog.DoModal();
-        // Otherwise the user's folders would be lost at the next start.
-        frame.GetApp().StoreSharedClassPaths();
     });
     frame.OnUpdateId(kRootPathsForClasses, [&frame](ui::CCmdUI* ui) {
         ui->Enable(frame.GetZevDoc() != nullptr && !frame.IsPlayerRunning());

@@ -287,6 +287,10 @@ void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
         m_pPropertiesBar->CollapseFrom(m_pPropertiesDlg->m_hWnd);
         m_pPropertiesBar->SetWindowText("Properties");
     };
+    panel->m_OnMoved = [this](int x, int y) {
+        m_App.m_Settings.nXPropertyDlg = x;
+        m_App.m_Settings.nYPropertyDlg = y;
+    };
     m_pPropertiesDlg = std::move(panel);
     // The bar the window collapses to, made hidden beside it.
     m_pPropertiesBar = std::make_unique<CPropertiesTitleDlg>(*this);

@@ -120,6 +120,7 @@ bool CPropertiesDlg::Create(ui::CWnd* owner, const platform::RECT& rect, const C
     Layout(client.right - client.left, client.bottom - client.top);
     BuildRows(values);
     ShowPressedToggle();
+    m_bPlaced = true;
     return true;
 }
 
@@ -286,6 +287,10 @@ platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::W
 {
     if (message == platform::WM_DESTROY)
         RememberSize();
+    if (message == platform::WM_MOVE && m_bPlaced && m_OnMoved && m_hWnd) {
+        const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
+        m_OnMoved(client.x, client.y - 24);
+    }
     if (message == platform::WM_CLOSE) {
         EndEditAll();
         ui::CWnd* closer = m_pWidgetGroupDlg ? static_cast<ui::CWnd*>(m_pWidgetGroupDlg) : m_pOwner;

@@ -154,6 +154,9 @@ public:
     std::string ToggleTip(int id) const;
     // The collapse button: the owner hides the window behind its title bar.
     std::function<void()> m_OnCollapse;
+    // A move once the window stands where it was opened: the owner keeps
+    // the client area's place, less the caption's height.
+    std::function<void(int x, int y)> m_OnMoved;
     // The widget-group editor that owns the window: the close goes to it.
     void SetWidgetGroupDlg(CJQueryGroupWidgets* editor) { m_pWidgetGroupDlg = editor; }
     // Where the jQuery Mobile rows post their commands (and hand their
@@ -212,6 +215,7 @@ private:
     ui::CButton m_btnHelp;
     platform::SIZE m_CreatedSize{};
     bool m_bResized = false;
+    bool m_bPlaced = false;
     std::vector<std::unique_ptr<ui::CButton>> m_Toggles;
     ui::CToolTipCtrl m_ToggleTips;
 };

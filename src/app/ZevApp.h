@@ -125,8 +125,6 @@ public:
     void DeleteImageEditors() { m_ImageEditors.clear(); }
     // Writes both editor lists to the settings.
     void StoreEditorLists() const;
-    // The root folders for classes, read again at the next start.
-    void StoreSharedClassPaths() const;
     // Starts the editor on the sound's source file (null: no sound, an empty
     // text: a sound without one).
     bool LaunchAudioEditor(int index, ProcessRecord& process, const std::string* soundFile);

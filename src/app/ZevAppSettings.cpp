@@ -324,11 +324,6 @@ void CZevApp::StoreEditorLists() const
     store(m_ImageEditors, "ImgEditors", "ImgEditorLocs");
 }
 
-void CZevApp::StoreSharedClassPaths() const
-{
-    CRegistry(platform::HKEY_CURRENT_USER).WriteMultiString(kSettingsKey, "SharedClassPaths", m_SharedClassPaths);
-}
-
 void CZevApp::ReadIniSwitches()
 {
     // The profile functions take the file system's path, not the stored one.

@@ -4,8 +4,6 @@
 #include "AppTestSupport.h"
 
 #include "app/ClassFileCommands.h"
-#include "app/AppSettings.h"
-#include "common/Registry.h"
 #include "classpaths.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -70,18 +68,6 @@ TEST_F(ClassPathsDialog, FoldersChangeInTheApplicationAndTheButtonsFollow)
         SendMessage(d, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-}
-
-// The folders are the user's settings: stored, they come back at the next
-// start.
-TEST_F(ClassPathsDialog, TheFoldersAreKeptForTheNextStart)
-{
-    app.AddSharedClassPath("/lib/one");
-    app.AddSharedClassPath("/lib/two");
-    app.StoreSharedClassPaths();
-    std::vector<std::string> stored;
-    ASSERT_TRUE(CRegistry(platform::HKEY_CURRENT_USER).ReadMultiString(kSettingsKey, "SharedClassPaths", stored));
-    EXPECT_EQ(stored, (std::vector<std::string>{"/lib/one", "/lib/two"}));
 }
 
 TEST_F(ClassPathsDialog, OrdersHoldAtOnceAndTheCloseBoxRefusesTwoEqualOnes)

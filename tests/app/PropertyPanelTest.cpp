@@ -98,6 +98,20 @@ TEST_F(PropertyPanelTest, ANewStyleRebuildsTheOpenWindow)
     EXPECT_EQ(frame.GetPropertiesPanel(), panel) << "the same style keeps the window";
 }
 
+// A move is remembered at once, as the client area's place less 24: the
+// next window opens there even if this one is never closed.
+TEST_F(PropertyPanelTest, AMovedWindowsPlaceIsKeptAtOnce)
+{
+    frame.OpenPropertiesPanel();
+    CPropertiesDlg* panel = frame.GetPropertiesPanel();
+    ASSERT_NE(panel, nullptr);
+    platform::SetWindowPos(panel->m_hWnd, nullptr, 140, 260, 0, 0,
+                           platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    const platform::POINT client = platform::ClientToScreen(panel->m_hWnd, platform::POINT{0, 0});
+    EXPECT_EQ(app.Settings().nXPropertyDlg, client.x);
+    EXPECT_EQ(app.Settings().nYPropertyDlg, client.y - 24) << "the client area's top, less 24";
+}
+
 TEST_F(PropertyPanelTest, WidgetsOfSeveralKindsKeepTheWidgetWindow)
 {
     auto* button = Place<CShapeJQueryButton, CJQueryButtonByFrame>("go", true);

@@ -10,7 +10,7 @@ for Classes... then opens its dialog without asking: folders are added
 through the folder chooser, moved up and deleted, the buttons greyed where
 they cannot act; both orders "Search last" keep the dialog open with its
 refusal, "Don't search" lets the close box end it, and the orders and the
-folder hold when it opens again (the folder also in the settings at exit).
+folder hold when it opens again (for the run: the settings are not written).
 
 New Class... shows the saving instructions ("Don't show again" ticked),
 then the class editor: the typed class Main, saved as Other.as, is refused
@@ -18,7 +18,8 @@ for its name and the editor stays; saved as Main.as beside the document it
 is written. Open Class... shows that file in the editor; New Class... again
 opens the editor at once. While the movie plays the four commands are
 greyed in their submenu. The document exported with Main as its class
-runs the class in Ruffle (its trace).
+runs the class in Ruffle (its trace); with folders in the settings the
+project folder's class comes first, then the first folder's of the list.
 
 Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -378,12 +379,12 @@ if showing(EDITOR_TITLE):
 xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"Alt+F4 after the save ends with 0 ({code}) {err.strip()[-300:]}")
-with open(os.path.join(WORK, "config", "pellwick", "registry.reg"), encoding="latin-1") as f:
-    # A string list: hex bytes over continued lines, each string ending in a zero.
-    value = re.match(r"(?:[0-9a-f]{2},?|\\\n\s*)*", f.read().partition('"SharedClassPaths"=hex(7):')[2])[0]
-    octets = [int(x, 16) for x in re.findall("[0-9a-f]{2}", value)]
-stored = [t for t in bytes(octets).decode("latin-1").split("\0") if t]
-check(stored == [lib_a], f"the settings keep the folder list for the next start ({stored})")
+REGISTRY = os.path.join(WORK, "config", "pellwick", "registry.reg")
+with open(REGISTRY, encoding="latin-1") as f:
+    settings_text = f.read()
+# The folders picked last for the run only: the settings keep the list read at start-up (none).
+check('"SharedClassPaths"' not in settings_text,
+      "the folder list picked in the dialog is not written to the settings")
 
 # The saved document with Main as its class: the class file beside it runs in Ruffle.
 swf = os.path.join(WORK, "classes.swf")
@@ -399,6 +400,31 @@ movies = json.loads(result.stdout or "{}").get("movies", [])
 traces = movies[0].get("traces", []) if movies else []
 # The class is made before the timeline's own frame scripts trace.
 check(traces[:1] == ["class made"], f"the class saved by the editor runs in Ruffle ({traces} {result.stderr[-300:]})")
+
+# The class found through the folders of the settings: the project folder
+# first, then the folders in their order (lib_b before lib_a).
+for folder in (lib_a, lib_b):
+    with open(os.path.join(folder, "Main.as"), "w") as f:
+        f.write("\r\n".join(CLASS).replace("class made", f"class of {os.path.basename(folder)}"))
+listed = ",".join(f"{b:02x}" for b in ("\0".join([lib_b, lib_a]) + "\0\0").encode())
+with open(REGISTRY, "w", encoding="latin-1") as f:
+    f.write(settings_text.replace("[HKEY_CURRENT_USER\\Software\\Pellwick]\n",
+                                  f'[HKEY_CURRENT_USER\\Software\\Pellwick]\n"SharedClassPaths"=hex(7):{listed}\n', 1))
+found = []
+for name, keep_project in (("project", True), ("folders", False)):
+    if not keep_project:
+        os.rename(saved_class, saved_class + ".away")
+    out = os.path.join(WORK, f"classes-{name}.swf")
+    exported = subprocess.run([PELLWICK, "export", document, "--swf", "-o", out], env=ENV, timeout=120,
+                              capture_output=True, text=True)
+    check(exported.returncode == 0, f"the document exports with the folders set ({exported.stderr[-300:]})")
+    found.append({"swf": out, "frames": 5, "traces": 1})
+with open(batch, "w") as f:
+    json.dump(found, f)
+result = subprocess.run(["node", RUFFLE_RUN, "--batch", batch], capture_output=True, text=True, timeout=300)
+traces = [(m.get("traces") or [None])[0] for m in json.loads(result.stdout or "{}").get("movies", [])]
+check(traces == ["class made", "class of lib_b"],
+      f"the project folder's class comes first, then the first folder's of the list ({traces} {result.stderr[-300:]})")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

@@ -248,6 +248,8 @@ void CSymbolContexts::ReplaceSelection(CShapeParent& symbol, const std::vector<C
         replace(follower.frame, static_cast<float>(cx) + follower.dx, static_cast<float>(cy) + follower.dy, false);
     doc.SetModifiedFlag(1);
     m_Host.EditingState().m_bShapesSelected = 1;
+    // A converted symbol is a new one too: the library may take it.
+    m_Host.SymbolCreated(symbol);
     m_Host.StageChanged();
 }
 

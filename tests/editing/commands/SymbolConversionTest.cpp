@@ -132,6 +132,7 @@ TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnIts
     CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(clip->IsSprite());
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{clip})) << "offered to the library as a new one is";
     EXPECT_FALSE(clip->IsButton());
     EXPECT_EQ(NameOf(*Instances(0, clip).at(0)).substr(0, 2), "mc");
     // The clip lies above every other definition.
@@ -212,6 +213,7 @@ TEST_F(SymbolConversionTest, AButtonTakesTheCurrentFramesSelectionAndReplacesItE
     CShapeParent* button = m_Contexts.ConvertSelectionToButton();
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->IsButton());
+    EXPECT_EQ(m_Host.m_Created, (std::vector<CShapeParent*>{button})) << "offered to the library as a new one is";
     EXPECT_EQ(NameOf(*Instances(0, button).at(0)).substr(0, 3), "btn");
     // S2's definition gave way in both frames; S3 stayed in the second.
     for (int k = 0; k < 2; ++k) {
