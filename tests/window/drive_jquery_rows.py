@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """A jQuery Mobile button's attributes in the property window, as a user works them.
 
+The program folder is lent, its button definition given an easing entry
+and one of a kind widgets do not know: neither shows a row, and a button
+placed new saves both pairs at their defaults.
 In the jQuery Mobile style a document holding one button is opened; Ctrl+A
 selects the button and P shows its window, "JQuery Button go", with a row for
 each choice of the kind. The Icon row's drop-down picks arrow-r (its help
@@ -15,6 +18,7 @@ Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,6 +34,18 @@ with open(REGISTRY) as f:
 with open(REGISTRY, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00001845\n'))
+
+# A lent program folder whose button definition also lists an easing and a
+# kind the widgets do not know: neither gets a row, each keeps its pair.
+(widgets,) = program_copy_with("program", ("Bin", "Html5", "JQuery Mobile Widgets"))
+os.remove(os.path.join(widgets, "button.xml"))
+with open(os.path.join(os.environ["PELLWICK_HOME"], "Bin", "Html5", "JQuery Mobile Widgets", "button.xml")) as f:
+    definition = f.read()
+with open(os.path.join(widgets, "button.xml"), "w") as f:
+    f.write(definition.replace('</parameters>',
+                               '<parameter title="Ease" type="EasingCombo" default="3">data-ease</parameter>\n'
+                               '<parameter title="Odd" type="Spinner" default="7">data-odd</parameter>\n'
+                               '</parameters>', 1))
 
 document = os.path.join(WORK, "widgets.zev")
 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-button.zev"),
@@ -157,6 +173,11 @@ xdotool("key", "Delete")
 wait_for(lambda t: "Object: jbtn2 " not in status(t), 10)
 said = place_button("Back")
 check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 again ({said.strip()[:40]!r})")
+# Saved, the new button keeps the easing's and the odd kind's pairs.
+check(save_by_keys(document), "Ctrl+S saves the new button")
+with open(document, "rb") as f:
+    pairs = re.findall(rb"(data-(?:ease|odd))\r?\n(\d+)\r?\n", f.read())
+check(pairs == [(b"data-ease", b"3"), (b"data-odd", b"7")], f"the new button's pairs at their defaults ({pairs})")
 # Containers count the same way: the first is contain1, the next contain2.
 for number, at in ((1, (40, 120)), (2, (80, 120))):
     if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):
