@@ -194,7 +194,7 @@ int CPropertiesDlg::Commits()
 void CPropertiesDlg::Layout(int cx, int cy)
 {
     // The strip above the tabs: help at the left, the kind's toggle
-    // buttons after it, collapse at the right.
+    // buttons after it edge to edge, as one switch, collapse at the right.
     if (m_btnHelp.m_hWnd)
         m_btnHelp.MoveWindow(platform::RECT{2, 2, 2 + kHelpWidth, 2 + kToggleHeight});
     if (m_btnCollapse.m_hWnd)
@@ -202,7 +202,7 @@ void CPropertiesDlg::Layout(int cx, int cy)
     int x = 4 + kHelpWidth + 4;
     for (auto& toggle : m_Toggles) {
         toggle->MoveWindow(platform::RECT{x, 2, x + 66, 2 + kToggleHeight});
-        x += 70;
+        x += 66;
     }
     const int top = kToggleHeight + 4;
     const int description = cy - top > 3 * kDescriptionHeight ? kDescriptionHeight : 0;

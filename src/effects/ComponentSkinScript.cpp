@@ -29,14 +29,7 @@ public:
             return 0;
         std::vector<Replacement> all{{"##", suffix}};
         all.insert(all.end(), values.begin(), values.end());
-        const std::string filled = FillTemplate(m_Code, all, ScriptLanguage::JavaScript, 1);
-        // Lines keep apart without their LFs: each becomes a CR.
-        for (size_t i = 0; i < filled.size(); ++i) {
-            if (filled[i] != '\n')
-                out += filled[i];
-            else if (i == 0 || filled[i - 1] != '\r')
-                out += '\r';
-        }
+        out += PageScriptText(FillTemplate(m_Code, all, ScriptLanguage::JavaScript, 1));
         return 1;
     }
 

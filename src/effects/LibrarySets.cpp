@@ -94,20 +94,6 @@ int LeadingInt(const std::string& text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// Lines of a template keep apart without their LFs: each becomes a CR.
-std::string WithoutLineFeeds(std::string text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n')
-            out += text[i];
-        else if (i == 0 || text[i - 1] != '\r')
-            out += '\r';
-    }
-    return out;
-}
-
 }  // namespace
 
 // ---- The set ----
@@ -408,7 +394,7 @@ int CMotionScriptHtml5Parameters::WriteHtml5(std::string& out, const std::string
         all.emplace_back("effect.", instance + ".");
     const size_t trusted = all.size();
     all.insert(all.end(), values.begin(), values.end());
-    out += WithoutLineFeeds(effects::FillTemplate(m_Code, all, effects::ScriptLanguage::JavaScript, trusted));
+    out += effects::PageScriptText(effects::FillTemplate(m_Code, all, effects::ScriptLanguage::JavaScript, trusted));
     return 1;
 }
 
@@ -497,7 +483,7 @@ int C3DHtml5Parameters::WriteHtml5With3D(std::string& out, const Html5Scene3d& s
     // "#onresize" comments out the rest of its line: it is code, not a value.
     std::string code = m_Code;
     effects::ReplaceAll(code, "#onresize", scene.responsive ? "" : "//");
-    out += WithoutLineFeeds(effects::FillTemplate(code, all, effects::ScriptLanguage::JavaScript, trusted));
+    out += effects::PageScriptText(effects::FillTemplate(code, all, effects::ScriptLanguage::JavaScript, trusted));
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/TextBuffers.h"
 #include "common/TextUtils.h"
 
 #include "model/action/ActionSupport.h"
@@ -183,6 +184,19 @@ std::string Without(std::string_view text, std::string_view drop)
         if (drop.find(c) == std::string_view::npos)
             out += c;
     return out;
+}
+
+std::string PageScriptText(std::string_view filled)
+{
+    std::string out;
+    out.reserve(filled.size());
+    for (size_t i = 0; i < filled.size(); ++i) {
+        if (filled[i] != '\n')
+            out += filled[i];
+        else if (i == 0 || filled[i - 1] != '\r')
+            out += '\r';
+    }
+    return GetHugeCharPointer(out);
 }
 
 }  // namespace effects

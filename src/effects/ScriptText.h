@@ -40,4 +40,9 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // `text` without any of the characters in `drop`.
 std::string Without(std::string_view text, std::string_view drop);
 
+// A filled page script as it goes onto the page: each line feed becomes a
+// line end of its own (a CR), and a script longer than the huge text
+// buffer is told and left out.
+std::string PageScriptText(std::string_view filled);
+
 }  // namespace effects

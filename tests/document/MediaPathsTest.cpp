@@ -207,7 +207,7 @@ TEST_F(MediaPathsTest, AFailedMovieExportRemovesTheTemporarySwf)
 
 // A movie-file preloader whose movie is not beside the document is told on
 // opening and may be pointed to; only a .zev file is taken, and without one
-// the stored name stays.
+// the name is emptied.
 TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
 {
     const fs::path document = m_Root / "doc" / "movie.zev";
@@ -228,9 +228,9 @@ TEST_F(MediaPathsTest, AMissingPreloaderMovieIsToldAndMayBeChosenOnOpening)
     const std::string chosenZev = platform::StoredPathOf(m_Root / "doc" / "pre" / "other.ZEV");
     OpenAsEachCaseSays(document, {
                                      {true, "", "intro.zev", 0, nullptr},
-                                     {false, "", "intro.zev", 1, nullptr},
+                                     {false, "", "", 1, nullptr},
                                      {false, chosenZev, "pre\\other.ZEV", 1, nullptr},
-                                     {false, platform::StoredPathOf(m_Root / "media" / "a.png"), "intro.zev", 1,
+                                     {false, platform::StoredPathOf(m_Root / "media" / "a.png"), "", 1,
                                       "Preloader file is not a .zev file."},
                                  });
 }

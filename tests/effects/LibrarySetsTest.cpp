@@ -551,6 +551,38 @@ TEST(LibraryScripts, A3dScriptFillsItsSceneAndNamedPlaceholders)
     fs::remove_all(home);
 }
 
+// A page script filled past the huge text buffer is told and left out; one
+// that just fits is written whole.
+TEST(LibraryScripts, APageScriptPastTheHugeBufferIsToldAndLeftOut)
+{
+    namespace fs = std::filesystem;
+    const fs::path home = fs::path(::testing::TempDir()) / "huge-transition";
+    fs::remove_all(home);
+    fs::create_directories(home / "Transitions Html5");
+    ProgramFolderLent lent(home);
+    // "this.t = '" and "';" around the run of x: 12 characters.
+    for (const size_t length : {size_t{40960}, size_t{40961}}) {
+        SCOPED_TRACE(length);
+        const std::string run(length - 12, 'x');
+        std::ofstream(home / "Transitions Html5" / "Long.xml")
+            << "<transition id=\"long\">\n<parameters>\n</parameters>\n<code>effect.t = '" << run
+            << "';</code>\n</transition>\n";
+        platform::ScopedMessageRecorder messages;
+        CTransitionHtml5Parameters set("Long");
+        std::string out;
+        ASSERT_EQ(set.WriteHtml5(out, "this"), 1);
+        if (length == 40960) {
+            EXPECT_EQ(out, "this.t = '" + run + "';");
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            EXPECT_EQ(out, "");
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.LastText(), "this.t = '" + run + "'; -- couldn't be copied in GetHugeCharPointer");
+        }
+    }
+    fs::remove_all(home);
+}
+
 TEST_F(EffectDocumentTest, EachHtml5LibraryIndexHoldsEveryShippedDefinitionOfItsKind)
 {
     for (const Html5Library& library : Html5Libraries()) {

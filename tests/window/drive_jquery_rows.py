@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """A jQuery Mobile button's attributes in the property window, as a user works them.
 
+The program folder is lent, its button definition given an easing entry
+and one of a kind widgets do not know: neither shows a row, and a button
+placed new saves both pairs at their defaults.
 In the jQuery Mobile style a document holding one button is opened; Ctrl+A
 selects the button and P shows its window, "JQuery Button go", with a row for
 each choice of the kind. The Icon row's drop-down picks arrow-r (its help
 from the definition file shows below the rows), Ctrl+Z puts
 none back, the pick again and a Theme by keys; Ctrl+S saves. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
-number after the buttons already there); deleted, the next button is jbtn2. The score's Motion
+number after the buttons already there); deleted, the next button is jbtn2. A rectangle drawn with
+the standard shapes shows the drawn shape's rows of this style. The score's Motion
 Script... on a widget is refused. Two containers placed so are contain1 and contain2. The page the program
 exports from the saved file carries both attributes on the button.
 
@@ -15,6 +19,7 @@ Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -30,6 +35,18 @@ with open(REGISTRY) as f:
 with open(REGISTRY, "w") as f:
     f.write(settings.replace('"bDontAskSkillLevel"=dword:00000001\n',
                              '"bDontAskSkillLevel"=dword:00000001\n"nSkillLevel"=dword:00001845\n'))
+
+# A lent program folder whose button definition also lists an easing and a
+# kind the widgets do not know: neither gets a row, each keeps its pair.
+(widgets,) = program_copy_with("program", ("Bin", "Html5", "JQuery Mobile Widgets"))
+os.remove(os.path.join(widgets, "button.xml"))
+with open(os.path.join(os.environ["PELLWICK_HOME"], "Bin", "Html5", "JQuery Mobile Widgets", "button.xml")) as f:
+    definition = f.read()
+with open(os.path.join(widgets, "button.xml"), "w") as f:
+    f.write(definition.replace('</parameters>',
+                               '<parameter title="Ease" type="EasingCombo" default="3">data-ease</parameter>\n'
+                               '<parameter title="Odd" type="Spinner" default="7">data-odd</parameter>\n'
+                               '</parameters>', 1))
 
 document = os.path.join(WORK, "widgets.zev")
 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-button.zev"),
@@ -157,6 +174,27 @@ xdotool("key", "Delete")
 wait_for(lambda t: "Object: jbtn2 " not in status(t), 10)
 said = place_button("Back")
 check("Object: jbtn2 " in said, f"after its deletion the next button is jbtn2 again ({said.strip()[:40]!r})")
+# Saved, the new button keeps the easing's and the odd kind's pairs.
+check(save_by_keys(document), "Ctrl+S saves the new button")
+with open(document, "rb") as f:
+    pairs = re.findall(rb"(data-(?:ease|odd))\r?\n(\d+)\r?\n", f.read())
+check(pairs == [(b"data-ease", b"3"), (b"data-odd", b"7")], f"the new button's pairs at their defaults ({pairs})")
+# A rectangle drawn in this style shows the drawn shape's rows of the
+# jQuery Mobile style: CSS3 animation, no fades, spins, easing, motion path,
+# 3D, line style, morphing or bones.
+SHAPE_ROWS = ["Look", "Position/size", "Is filled", "Color/fill", "Line width", "Line color", "Is closed", "Effects",
+              "Motion script", "CSS3 animation", "Drop shadow", "Behavior", "Is a button", "Is a symbol", "Is a mask",
+              "Masking depth"]
+rect = palette_button_rect("primitive")
+if check(rect is not None, "the Tools palette offers the standard shapes"):
+    xdotool("mousemove", str(rect[0] + rect[2] // 2), str(rect[1] + rect[3] // 2), "click", "1")
+    settle()
+    drag_on_stage((-200, 60), (8, 5))
+    # The window shown follows the selection: the new rectangle's.
+    wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape ") and list(rows_of(t)), 10,
+             "the window shows the rectangle")
+    check(list(rows_of(read_tree())) == SHAPE_ROWS, f"the rectangle's rows ({list(rows_of(read_tree()))})")
+    close_by_caption(window_of(read_tree())["title"] if window_of(read_tree()) else "")
 # Containers count the same way: the first is contain1, the next contain2.
 for number, at in ((1, (40, 120)), (2, (80, 120))):
     if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):

@@ -387,6 +387,24 @@ if kind_window("shape with bones", BONED):
           f"the shape with bones opens on Body, its rows free ({disabled_rows()})")
     shown = help_page("shape with bones")
     check(shown == "bonespro.htm", f"its help is the bones page ({shown})")
+    # Its layout: help, Body and Bones side by side along the top, the
+    # collapse button at the right end, the pages below them and the
+    # description under the pages.
+    panel = window_of(read_tree())
+    boxes = {name: (find_node(panel, id=id) or {}).get("rect") for name, id in
+             (("help", 1674), ("body", 1320), ("bones", 1321), ("collapse", 1626), ("description", 1250))}
+    pages = next((n.get("rect") for n in find_nodes(panel) if n.get("class") == "PellwickPropertyList"
+                  and n.get("visible")), None)
+    if check(None not in boxes.values() and pages is not None, f"the window's parts show ({boxes}, {pages})"):
+        help_, body, bones, collapse, description = (boxes[k] for k in ("help", "body", "bones", "collapse",
+                                                                         "description"))
+        check(help_[0] + help_[2] <= body[0] and body[1] == bones[1] and body[2:] == bones[2:]
+              and body[0] + body[2] <= bones[0] <= body[0] + body[2] + 2
+              and collapse[0] >= bones[0] + bones[2] and pages[1] >= body[1] + body[3]
+              and description[1] >= pages[1] + pages[3] and description[2] >= pages[2] * 0.8,
+              f"help, Body, Bones in a row on top, collapse at the right, the description under the pages "
+              f"({boxes}, pages {pages})")
+        screenshot(find_window(panel["title"], 5) or window, "bones-window")
     click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
     tools = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
                                     None), what="Bones shows the bones tools")

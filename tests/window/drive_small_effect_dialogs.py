@@ -27,7 +27,10 @@ colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
 saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
 drop-downs are saved, Ctrl+Z takes back Solid bars alone; the hex typed in
 the chooser of Bar color and Peak color is saved, the transparency kept.
-Last, the document read and written again by `pellwick save` is
+Last, the 3D effect taken off, the lent text script picked by OK is saved
+with its two pairs; its definition then changed on disk (one entry gone,
+one new), picked by OK again it saves the new entry's default and drops the
+gone one's pair. The document read and written again by `pellwick save` is
 byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
@@ -301,6 +304,12 @@ def row_choices(rows_of, label):
 # The text scripts' gallery: Letter Drop's order and letters rows offer their
 # choices, the defaults chosen; Cancel leaves the text as it was.
 GALLERY, SCRIPTS, GRID = "Html5 Motion Script Effects", 1698, 1645
+
+
+def grid_rows(tree):
+    return {r["label"]: r for r in (find_node(tree_window(GALLERY, 1) or {}, id=GRID) or {}).get("rows", [])}
+
+
 before = saved()
 select(TEXT)
 menu_command("Effects", "Motion Script...")
@@ -309,8 +318,6 @@ if tree_window(GALLERY, 20, "Effects > Motion Script... on the text opens the ga
     if check(drop is not None, "the text's gallery offers Letter Drop"):
         click_node(drop)
         settle()
-        grid_rows = lambda t: {r["label"]: r for r in (find_node(tree_window(GALLERY, 1) or {}, id=GRID) or {})
-                               .get("rows", [])}
         order = wait_for(lambda t: grid_rows(t).get("Order"), 10, "Letter Drop shows its Order row")
         letters = grid_rows(read_tree()).get("Letters", {})
         check(((order or {}).get("value"), letters.get("value")) == ("normal flow", "one at a time"),
@@ -334,6 +341,7 @@ if tree_window(GALLERY, 20, "Effects > Motion Script... on the text opens the ga
     click_node(control(GALLERY, CANCEL))
     check(window_gone(GALLERY), "Cancel closes the gallery")
     check(save_by_keys(document) and saved() == before, "Cancel left the text without a motion script")
+
 # The score's Motion Script... on the text opens the text scripts' gallery too.
 select(TEXT)
 if check(score_effect_entry("Motion Script...", pick_top=False), "the score's add menu offers Motion Script..."):
@@ -416,6 +424,50 @@ for label, hex_text, tag in (("Bar color", "#FF0000", b"$cl1$"), ("Peak color", 
 check((spectrum(b"$cl1$"), spectrum(b"$cl2$")) == (0xFF, 0xFF0000),
       f"bar red and peak blue as the colours are kept ({spectrum(b'$cl1$')}, {spectrum(b'$cl2$')})")
 check(spectrum(b"$bct$") == 192, f"the bars keep their transparency 192 ({spectrum(b'$bct$')})")
+
+
+def probe_pairs():
+    """The names and values of the saved text script's pairs."""
+    found = re.search(rb"\$msht\$\r?\n\$id\$\r?\npw-probe-letters\r?\n\$n\$\r?\n[^\r\n]*\r?\n\$num\$\r?\n(\d+)\r?\n"
+                      rb"((?:[^\r\n]*\r?\n)*)", saved())
+    if not found:
+        return None
+    lines = found.group(2).decode().splitlines()[:2 * int(found.group(1))]
+    return list(zip(lines[0::2], lines[1::2]))
+
+
+def probe_by_ok(wanted_rows):
+    """Effects > Motion Script... on the text, the probe picked, OK; saved."""
+    select(TEXT)
+    menu_command("Effects", "Motion Script...")
+    if not tree_window(GALLERY, 20, "the gallery opens again"):
+        return False
+    probe = next((r for r in (control(GALLERY, SCRIPTS) or {}).get("rows", []) if r["label"] == "Probe Letters"),
+                 None)
+    if probe:
+        click_node(probe)
+        settle()
+    rows = wait_for(lambda t: sorted(grid_rows(t)) == wanted_rows or None, 10, f"the probe shows {wanted_rows}")
+    check(rows is not None, f"the probe's rows are {wanted_rows} ({sorted(grid_rows(read_tree()))})")
+    click_node(control(GALLERY, OK))
+    return check(window_gone(GALLERY), "OK closes the gallery") and save_by_keys(document)
+
+
+# A text script whose definition changed since it was stored: opened again,
+# its pair of a gone entry is dropped and a new entry brings its default.
+# The text's 3D effect goes first: the two do not stand together.
+check(choose_3d("No effect", OK) == "Turn Around", "the text's 3D effect is taken off")
+if probe_by_ok(["Font", "Side"]):
+    check(probe_pairs() == [("#side", "1"), ("#typeface", "1")], f"the probe is stored ({probe_pairs()})")
+    with open(os.path.join(HOME, "Motion Scripts Html5 Text", "Probe Letters.xml"), "w") as f:
+        f.write('<motionscript id="pw-probe-letters">\n<parameters>\n'
+                '<parameter title="Pace" type="int" min="1" max="9" default="4">#pace</parameter>\n'
+                '<parameter title="Side" type="EnumeratedCombo" labels=",left,,right," default="0">#side</parameter>\n'
+                '</parameters>\n<code>\n</code>\n</motionscript>\n')
+    if probe_by_ok(["Pace", "Side"]):
+        check(probe_pairs() == [("#pace", "4"), ("#side", "1")],
+              f"the gone entry's pair is dropped, the new one's default added, in the definition's order "
+              f"({probe_pairs()})")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")

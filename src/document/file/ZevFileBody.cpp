@@ -1434,18 +1434,17 @@ int BodyReader::ReadAction(const HeldKind& kind)
 namespace {
 
 // A movie-file preloader whose movie is not where the document says: the
-// user is told and may point to it. Without a .zev file chosen the stored
-// name stays, so that nothing the user set is lost on the way.
+// user is told and may point to it. Without a .zev file chosen the name is
+// emptied, so that the export leaves the preloader out instead of failing
+// on a movie that is gone.
 void CheckPreloaderMovie(CZevDoc& doc, CHeldEffect& preloader)
 {
     std::string* file = preloader.Record().Find("$pf$");
     if (!file || file->empty())
         return;
     const std::string resolved = doc.ResolvePath(*file);
-    if (StoredFileExists(resolved))
-        return;
-    if (std::string chosen = AskForPreloaderMovie(doc, resolved); !chosen.empty())
-        *file = std::move(chosen);
+    if (!StoredFileExists(resolved))
+        *file = AskForPreloaderMovie(doc, resolved);
 }
 
 }  // namespace

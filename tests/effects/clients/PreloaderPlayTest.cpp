@@ -265,9 +265,10 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
     }
 }
 
-// A movie-file preloader that names no movie document, or one not there,
-// fails the export with the reason and leaves the destination as it was.
-TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
+// A preloader naming another kind of file fails the export; one whose movie
+// is gone is told on opening, and with none chosen the movie is written
+// without it.
+TEST_F(ExportFixture, FilePreloaderProblemsAtExport)
 {
     const fs::path folder = clients::ClientOutput("effects", "preloader-problems");
     fs::create_directories(folder);
@@ -275,9 +276,10 @@ TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
     const struct {
         const char* file;
         const char* reason;
+        bool written;
     } cases[] = {
-        {"notes.txt", "Preloader file is not a .zev file."},
-        {"missing.zev", "could not be read"},
+        {"notes.txt", "Preloader file is not a .zev file.", false},
+        {"missing.zev", "Can't find preloader movie file - ", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -288,10 +290,10 @@ TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
         std::ofstream(swf) << "before";
         ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
         const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", doc.string(), "--swf", "-o", swf.string()});
-        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.exitCode == 0, c.written) << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         std::ifstream kept(swf);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "before");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}) != "before", c.written);
     }
 }
 

@@ -124,10 +124,10 @@ void CJQueryWidgetParameters::LoadWidgetDefinition(const char* fileName)
         m_WidgetId = definition.id;
     for (const LibraryDefinitionEntry& entry : definition.entries) {
         CJQueryParameter parameter;
-        // A parameter of no known type would put the pairs out of step
-        // with the typed list: it is left out.
+        // An entry of another kind keeps its place and its default pair,
+        // so the pairs stay in step with the definition; it has no row.
         if (!KindOf(entry.type, parameter.kind))
-            continue;
+            parameter.kind = CJQueryParameter::Kind::Untyped;
         parameter.title = entry.title;
         parameter.help = entry.help;
         parameter.min = entry.min;

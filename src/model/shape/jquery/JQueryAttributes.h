@@ -11,7 +11,8 @@ class CRecordReader;
 class CRecordWriter;
 
 struct CJQueryParameter {
-    enum class Kind { Boolean, BooleanInt, Choice, Integer, Number, HexColor };
+    // Untyped: an entry of a kind widgets do not edit; its pair is kept.
+    enum class Kind { Boolean, BooleanInt, Choice, Integer, Number, HexColor, Untyped };
     Kind kind = Kind::Boolean;
     std::string title;
     std::string help;
