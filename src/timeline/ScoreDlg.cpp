@@ -169,10 +169,8 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     // A size kept from an earlier run may not fit where the window was put.
     RECT placed{};
     platform::GetWindowRect(m_hWnd, &placed);
-    const int left = std::clamp<int>(placed.left, work.left, std::max<int>(work.left, work.right - placed.Width()));
-    const int top = std::clamp<int>(placed.top, work.top, std::max<int>(work.top, work.bottom - placed.Height()));
-    if (left != placed.left || top != placed.top)
-        SetWindowPos(nullptr, left, top, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
+    if (const RECT kept = KeepOnWorkArea(placed); kept.left != placed.left || kept.top != placed.top)
+        SetWindowPos(nullptr, kept.left, kept.top, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
     SetPage(m_nCurrentPage);
     PlaceCollapseButton();
     RefreshAll();

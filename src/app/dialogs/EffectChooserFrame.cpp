@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "app/ZevApp.h"
@@ -144,19 +143,8 @@ bool CEffectChooserFrame::WriteBlankPreviewPage()
 {
     KillReplayTimer();
     Grid().KillEditTimer();
-    std::string problem;
-    const std::string folder = publish::PlayFolder(&problem);
-    const std::string path = folder.empty() ? std::string() : (fs::path(folder) / "~test.html").string();
-    std::ofstream out;
-    if (!path.empty())
-        out.open(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
-        return false;
-    }
-    out << publish::BlankTestPage(publish::MarkOfWebSetting());
-    out.close();
-    if (!out) {
+    const std::string path = publish::WriteBlankTestPage(publish::PlayFolder(), publish::MarkOfWebSetting());
+    if (path.empty()) {
         platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_CREATE_FILE), platform::MB_OK);
         return false;
     }
