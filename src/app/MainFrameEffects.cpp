@@ -293,6 +293,7 @@ void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, co
         for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
             if (CVKeyFrame* f = movie->m_KeyFrames.GetAt(k); f && !f->IsGroup() && !f->FindShapeByDefinition(&definition))
                 without.push_back(f);
+    const int insertions = HasEditCommands() ? EditCommands().InsertionCount() : 0;
     run();
     CVKeyFrame* frame = doc ? editing::ShownKeyFrame(*this) : nullptr;
     if (!frame || CModifiedFrame::EffectsText(definition) == text)
@@ -326,7 +327,7 @@ void CMainFrame::RunAsEffectStep(CShapeParent& definition, const char* label, co
     PutEffects(definition, after);
     // Frames the effect added to the movie go with the same step.
     if (HasEditCommands())
-        EditCommands().JoinInsertedFrames();
+        EditCommands().JoinInsertedFrames(insertions);
 }
 
 void CMainFrame::OpenFilterEffects(bool shaders)

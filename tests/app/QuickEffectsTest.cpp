@@ -334,6 +334,47 @@ TEST_F(QuickEffectsTest, QuickEffectsLengthenTheTimelineAndTakeOneOfAKind)
     EXPECT_EQ(shape.GetSpinRotateEffectCount(), 1) << "one spin";
 }
 
+// A rotation that lengthened the movie, then a spin added with a second
+// Spin/Rotate...: the rotation's Undo takes its frames along; the spin's
+// Undo takes the spin only, the frames the rotation added
+// stay (a later change ends what Undo may take back of a frame edit).
+TEST_F(QuickEffectsTest, UndoOfALaterEffectKeepsTheFramesAnEarlierOneAdded)
+{
+    ShapeByFrame& record = SelectFirstWithoutAnimations();
+    CShapeParent& shape = *record.GetShape();
+    const int framesBefore = doc.CurrentMovie().GetKeyFrameCount();
+    driver.ExpectDialog(IDD_ROTATE_SPIN, std::vector<DialogDriver::Script>{
+        [](HWND d) { Click(d, IDC_RS_ROTATE); }, [](HWND d) { Click(d, IDOK); }});
+    driver.ExpectDialog(IDD_ROTATE_EFFECT, [](HWND d) {
+        ClickButton(GetDlgItem(d, IDC_ROTATE_INITIAL));
+        SetWindowText(GetDlgItem(d, IDC_ROTATE_INITIAL_COUNT), "6");
+        ClickButton(GetDlgItem(d, IDOK));
+    });
+    frame.RunCommand(kSpinRotate);
+    const int grown = doc.CurrentMovie().GetKeyFrameCount();
+    ASSERT_GT(grown, framesBefore) << "the rotation needs frames past the end";
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), framesBefore) << "its frames go with its undo";
+    frame.RunCommand(ID_EDIT_REDO);
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown);
+
+    driver.ExpectDialog(IDD_ROTATE_SPIN, std::vector<DialogDriver::Script>{
+        [](HWND d) { Click(d, IDC_RS_SPIN); }, [](HWND d) { Click(d, IDOK); }});
+    driver.ExpectDialog(IDD_SPIN_EFFECT, [](HWND d) { ClickButton(GetDlgItem(d, IDOK)); });
+    frame.RunCommand(kSpinRotate);
+    Finish();
+    ASSERT_EQ(shape.GetSpinRotateEffectCount(), 2);
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown);
+
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown) << "the spin added no frames";
+    ASSERT_EQ(shape.GetSpinRotateEffectCount(), 1);
+    EXPECT_FALSE(shape.GetSpinRotateEffectAt(0)->IsSpin());
+    frame.RunCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(shape.GetSpinRotateEffectCount(), 0);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), grown);
+}
+
 // The Effects menu's Spin/Rotate... opens the dialog on the selected object.
 TEST_F(QuickEffectsTest, SpinRotateOpensOnTheSelectedObject)
 {

@@ -229,8 +229,11 @@ public:
     void InsertFrames(int after, int count);
     // The change that asked for the frames just inserted became the current
     // key frame's last undo step: one Undo takes back both, one Redo makes
-    // both again.
-    void JoinInsertedFrames();
+    // both again. Only an insertion made since `since` (an earlier
+    // `InsertionCount()`) is joined: a change that added no frames must not
+    // take an earlier change's frames with its undo.
+    int InsertionCount() const { return m_InsertionCount; }
+    void JoinInsertedFrames(int since);
     // A reorder of the key frames (by the palette's Up and Down, Reverse)
     // becomes one undo step: the order before it, then the call after it.
     std::vector<CVKeyFrame*> FrameOrder() const;
@@ -383,6 +386,7 @@ private:
     // The copies InsertFrames put after key frame m_InsertedAfter, the scene
     // that took them (-1 none), and the key frame whose step came with them.
     int m_InsertedAfter = -1, m_InsertedCount = 0, m_InsertedScene = -1, m_InsertedWith = -1;
+    int m_InsertionCount = 0;
     int DuplicateFrames(int after, int count);
     bool UndoInsertedFrames();
     bool RedoInsertedFrames();

@@ -127,6 +127,7 @@ void CEditCommands::InsertFrames(int after, int count)
         m_InsertedAfter = after;
         m_InsertedCount = added;
         m_InsertedWith = -1;
+        ++m_InsertionCount;
         MarkFrameEdit(kFramesInserted);
     }
     m_Host.EditedDocument()->SetModifiedFlag(1);
@@ -153,9 +154,9 @@ int CEditCommands::DuplicateFrames(int after, int count)
     return added;
 }
 
-void CEditCommands::JoinInsertedFrames()
+void CEditCommands::JoinInsertedFrames(int since)
 {
-    if (m_LastFrameEdit != kFramesInserted)
+    if (m_LastFrameEdit != kFramesInserted || m_InsertionCount == since)
         return;
     m_InsertedWith = m_Host.EditingState().m_CurrentFrame;
     m_FrameEditMark = HistoryMark();
