@@ -42,8 +42,19 @@ public:
     {
         return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
-    POINT ScenesPosition() override { return m_At; }
-    void SaveScenesPosition(POINT at) override { m_At = at; }
+    // The one palette place of the run, shared with the other palettes; it
+    // is not written to the settings file.
+    POINT ScenesPosition() override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        return POINT{settings.nXToolsDlg, settings.nYToolsDlg};
+    }
+    void SaveScenesPosition(POINT at) override
+    {
+        AppSettings& settings = m_Frame.GetApp().Settings();
+        settings.nXToolsDlg = at.x;
+        settings.nYToolsDlg = at.y;
+    }
     bool ScenesCommandsBlocked() override { return m_Frame.IsPlaying(); }
     bool RenameScene(int index, const std::string& name) override
     {
@@ -66,7 +77,6 @@ public:
 
 private:
     CMainFrame& m_Frame;
-    POINT m_At{40, 120};
 };
 
 // Makes one of the scene palettes and its caption bar; false when its

@@ -257,11 +257,9 @@ LRESULT CScenesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_Host.PostScenesCommand(m_bPages ? kCmdClosePagesList : kCmdCloseScenesList);
         return 0;
     case WM_MOVE:
-        if (m_bTracking) {
-            RECT r{};
-            platform::GetWindowRect(m_hWnd, &r);
-            m_Host.SaveScenesPosition(POINT{r.left, r.top});
-        }
+        // The move tells the window's corner, the place it opens at again.
+        if (m_bTracking)
+            m_Host.SaveScenesPosition(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         break;
     case WM_KICKIDLE:
         UpdateButtons();

@@ -228,4 +228,31 @@ TEST_F(ScenesPaletteTest, ItsCollapseButtonHidesItAndItsCloseCommandClosesIt)
     EXPECT_EQ(frame.GetScenesPalette(), nullptr);
 }
 
+// The palette opens at the run's one palette place, the one the Tools and
+// bones palettes keep, and opens again where it was moved to.
+TEST_F(ScenesPaletteTest, ItOpensAtThePalettePlaceAndAgainWhereItWasMovedTo)
+{
+    AppSettings& settings = app.Settings();
+    settings.nXToolsDlg = 210;
+    settings.nYToolsDlg = 130;
+    frame.RunCommand(kCmdListOfScenes);
+    CScenesDlg* palette = frame.GetScenesPalette();
+    ASSERT_NE(palette, nullptr);
+    RECT r{};
+    GetWindowRect(palette->m_hWnd, &r);
+    EXPECT_EQ(r.left, 210);
+    EXPECT_EQ(r.top, 130);
+
+    SetWindowPos(palette->m_hWnd, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(settings.nXToolsDlg, 300);
+    EXPECT_EQ(settings.nYToolsDlg, 200);
+    frame.RunCommand(kCmdCloseScenesList);
+    PumpPostedMessages();
+    frame.RunCommand(kCmdListOfScenes);
+    ASSERT_NE(frame.GetScenesPalette(), nullptr);
+    GetWindowRect(frame.GetScenesPalette()->m_hWnd, &r);
+    EXPECT_EQ(r.left, 300);
+    EXPECT_EQ(r.top, 200);
+}
+
 }  // namespace

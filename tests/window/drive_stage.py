@@ -304,6 +304,22 @@ for key in ("F9", "ctrl+k", "shift+F2"):
 tree = wait_for(lambda t: t if len([w for w in t["windows"] if w["visible"]]) >= 5 else None, 15)
 palettes = [w for w in (tree or {}).get("windows", []) if w["visible"] and w["class"] != "PellwickFrame"]
 check(len(palettes) == 4, f"four palettes are shown ({[(w['class'], w['rect']) for w in palettes]})")
+# The List of Scenes opens at the run's one palette place, over the Tools
+# palette; dragged by its caption out of the way, as a user would.
+scenes = next((w for w in palettes if w["title"] == "Scenes"), None)
+tools = next((w for w in palettes if w["class"] == "PellwickToolPalette"), None)
+if check(scenes and tools and scenes["rect"][:2] == tools["rect"][:2],
+         f"the List of Scenes opens at the Tools palette's place ({scenes and scenes['rect']}, {tools and tools['rect']})"):
+    left, top = scenes["rect"][:2]
+    xdotool("mousemove", str(left + 40), str(top + 10), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", str(left + 40), str(top + 10 + 120 * step))
+    xdotool("mouseup", "1")
+    settle()
+    tree = wait_for(lambda t: t if any(w["visible"] and w["title"] == "Scenes" and w["rect"][:2] == [left, top + 480]
+                                       for w in t["windows"]) else None, 5)
+    check(tree is not None, "the List of Scenes is dragged by its caption")
+    palettes = [w for w in (tree or read_tree()).get("windows", []) if w["visible"] and w["class"] != "PellwickFrame"]
 for node in palettes:
     name = f"{node['class']} at {node['rect'][:2]}"
     if node["class"] == "PellwickToolPalette":

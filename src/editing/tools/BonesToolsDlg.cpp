@@ -265,7 +265,7 @@ LRESULT CBonesToolsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_CLOSE)
         return 0;
     if (message == WM_MOVE && m_bReady && m_MoveHook)
-        m_MoveHook(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) - 24});
+        m_MoveHook(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
