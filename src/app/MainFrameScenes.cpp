@@ -313,9 +313,10 @@ void CMainFrame::MapSceneListCommands()
             return;
         doc->AddAuditAction("Play Interval");
         doc->MarkSelectedScenesForPlay();
-        // The export that plays leaves the marked key frames out and clears the marks.
+        // The export that plays leaves the marked key frames out and clears
+        // the marks; the preloader would wait for the frames left out.
         publish::PlayNextAsSwf(*doc);
-        PostCommand(publish::kCmdPlayInBrowser);
+        PostCommand(static_cast<int>(kCmdPlayWithoutPreloader));
     });
     OnCommandId(kCmdPageProperties, [this] {
         CZevDoc* doc = GetZevDoc();

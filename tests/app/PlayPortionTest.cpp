@@ -305,8 +305,8 @@ TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)
 }
 
 // The scene palette's play button plays the selected scenes in the browser
-// and leaves the preloader as the document has it.
-TEST_F(PlayPortionTest, TheScenePalettePlaysTheSelectedScenesWithTheDocumentsPreloader)
+// with the preloader off for that play; the document keeps its setting.
+TEST_F(PlayPortionTest, TheScenePalettePlaysTheSelectedScenesWithoutThePreloader)
 {
     doc.GetScene(0)->SetFrameCount(1);
     auto* second = new CScene("Main");
@@ -330,9 +330,8 @@ TEST_F(PlayPortionTest, TheScenePalettePlaysTheSelectedScenesWithTheDocumentsPre
         EXPECT_EQ(doc.m_HasPreloader, preloader);
         EXPECT_EQ(Marks(), (std::vector<int>{0, 0}));
     }
-    // The preloader's frames are played with the scene.
-    EXPECT_GT(whole[1], whole[0]);
-    EXPECT_EQ(played[1] - played[0], whole[1] - whole[0]);
+    ASSERT_GT(whole[1], whole[0]) << "the whole movie plays its preloader";
+    EXPECT_EQ(played[1], played[0]) << "the scene plays without it";
 }
 
 TEST_F(PlayPortionTest, AKeyFrameDrawnForViewingKeepsTheMoviesProportions)

@@ -28,7 +28,7 @@ namespace {
 constexpr UINT kAbsoluteFrames = 33185;
 constexpr UINT kRelativeFrames = 33274;
 // The absolute portion's play, posted so that it runs after the dialog.
-constexpr UINT kPlayWithoutPreloader = 33186;
+constexpr UINT kPlayWithoutPreloader = kCmdPlayWithoutPreloader;
 constexpr UINT kViewPicture = 132;  // the zoom picture: a magnifier
 constexpr const char* kViewClass = "PellwickFrameView";
 

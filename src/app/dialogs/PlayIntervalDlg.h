@@ -14,6 +14,10 @@
 class CZevDoc;
 class CMainFrame;
 
+// Plays the movie in the browser with the document's preloader off for
+// that play: a portion would wait for frames it leaves out.
+constexpr unsigned kCmdPlayWithoutPreloader = 33186;
+
 // A modal window showing one key frame of the current movie, placed at a rectangle.
 class CViewFrame : public ui::CWnd {
 public:
