@@ -444,8 +444,21 @@ bool CEditCommands::ReverseFrames()
     for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected() && !frame->IsGroup())
             positions.push_back(k);
-    if (positions.size() < 2)
+    const int count = movie->m_KeyFrames.GetSize();
+    auto showNear = [&] {
+        m_Host.EditingState().m_CurrentFrame =
+            RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);
+        m_Host.EditedDocument()->SetModifiedFlag(1);
+    };
+    // One key frame or none reversed stays where it is; the command still
+    // counts as an edit, as any other reverse does.
+    if (positions.size() < 2) {
+        if (count > 0) {
+            showNear();
+            m_Host.TimelineChanged();
+        }
         return false;
+    }
     std::vector<CVKeyFrame*> frames;
     for (int k : positions)
         frames.push_back(movie->m_KeyFrames.GetAt(k));
@@ -454,10 +467,7 @@ bool CEditCommands::ReverseFrames()
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
     movie->RemapGoToTargets();
-    const int count = movie->m_KeyFrames.GetSize();
-    m_Host.EditingState().m_CurrentFrame =
-        RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);
-    m_Host.EditedDocument()->SetModifiedFlag(1);
+    showNear();
     FramesReordered(std::move(before));
     m_Host.TimelineChanged();
     return true;

@@ -734,6 +734,14 @@ TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
     const std::vector<CVKeyFrame*> reversed{before[3], before[1], before[2], before[0], before[4]};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(&Frame(k), reversed[static_cast<std::size_t>(k)]) << k;
+    // One key frame selected stays, and the document counts as changed.
+    m_Doc.SetModifiedFlag(0);
+    for (CVKeyFrame* frame : before)
+        frame->m_Selected = 0;
+    before[2]->m_Selected = 1;
+    Run(kCmdReverseFrames);
+    EXPECT_EQ(&Frame(2), before[2]);
+    EXPECT_TRUE(m_Doc.IsModified());
 
     // Undo right after Add Blank Frame removes it; after a frame change it
     // does not.
