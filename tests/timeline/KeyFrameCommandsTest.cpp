@@ -99,7 +99,7 @@ TEST_F(KeyFrameCommandsTest, SelectedKeyFramesAreReversedMovedAndDeleted)
     const Case cases[] = {
         {"BD", kReverse, "A[D]C[B]", true},
         {"ABCD", kReverse, "[D][C][B][A]", true},
-        {"B", kReverse, "A[B]CD", false},  // one alone stays
+        {"B", kReverse, "A[B]CD", true},  // one alone stays, still an edit
         {"CD", kEarlier, "A[C][D]B", true},
         {"BD", kEarlier, "[B][D]AC", true},
         {"A", kEarlier, "[A]BCD", false},  // the first frame cannot go earlier
