@@ -911,9 +911,17 @@ TEST(SkeletonReading, BonesComeBackPlainAndStrayRecordsAreRefused)
     }
     std::string stray = SkeletonDocument();
     stray.erase(stray.find("$sk$\n"), 5);
-    for (const std::string& text : {SkeletonDocument("2"), SkeletonDocument("-1"), stray}) {
+    // A joint point naming no bone: the bone index past the list.
+    std::string noBone = SkeletonDocument();
+    noBone.replace(noBone.find("$sh$\n0"), 6, "$sh$\n3");
+    for (const std::string& text : {SkeletonDocument("2"), SkeletonDocument("-1"), noBone, stray}) {
         SavedDocument saved;
+        messages.shown.clear();
         EXPECT_EQ(saved.m_Doc.OpenDocumentText(text), 0);
+        // A joint point that names nothing has no message of its own: the
+        // reader's parse failure says where.
+        for (const auto& shown : messages.shown)
+            EXPECT_EQ(shown.text.find("bad value"), std::string::npos) << shown.text;
     }
 }
 

@@ -61,11 +61,13 @@ int CBonesPoint::Load(CRecordReader& reader, const CSkeleton& skeleton)
     int bone = 0, vertex = 0;
     if (!reader.Int(bone, "$sh$") || !reader.Int(vertex, "$ve$"))
         return 0;
+    // An index that names nothing fails the read with no message of its
+    // own: the reader's parse failure says where.
     if (bone < 0 || bone >= skeleton.GetBoneCount() || !skeleton.GetBoneAt(bone))
-        return reader.BadValue("$sh$");
+        return 0;
     ShapeByFrame* carrier = skeleton.GetBoneAt(bone);
     if (vertex < 0 || vertex >= carrier->GetVertexCount() || !carrier->GetVertexAt(vertex))
-        return reader.BadValue("$ve$");
+        return 0;
     m_Bone = carrier;
     m_Vertex = carrier->GetVertexAt(vertex);
     return 1;
