@@ -313,8 +313,8 @@ TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBac
     EXPECT_EQ(palette->Tips().GetText(palette->ButtonControl(0)->m_hWnd), "Select/move bones");
     EXPECT_EQ(palette->Tips().GetText(palette->ButtonControl(8)->m_hWnd),
               "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective");
-    // It opens at the palette place and keeps where it is moved to, less
-    // the caption, for the next palette of the run.
+    // It opens at the palette place and keeps where it is moved to (the
+    // window's corner, caption included) for the next palette of the run.
     AppSettings& settings = app.Settings();
     platform::RECT placed;
     platform::GetWindowRect(palette->m_hWnd, &placed);
@@ -322,7 +322,7 @@ TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBac
     EXPECT_EQ(placed.top, settings.nYToolsDlg);
     platform::SetWindowPos(palette->m_hWnd, nullptr, 300, 200, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
     EXPECT_EQ(settings.nXToolsDlg, 300);
-    EXPECT_EQ(settings.nYToolsDlg, 176);
+    EXPECT_EQ(settings.nYToolsDlg, 200);
     // An empty bones frame: nothing to join.
     EXPECT_FALSE(palette->IsButtonEnabled(6));
     // The skeleton button adds the figure; join needs two bones.
