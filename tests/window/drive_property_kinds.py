@@ -433,16 +433,7 @@ if kind_window("shape with bones", BONED):
               f"no shared joint: Unjoin greyed ({button_state(1452)}); one shape: Join greyed "
               f"({button_state(1451)}); Select/move bones pressed ({button_state(1449)})")
         # Dragged by its caption, the palette opens there again next time.
-        x, y, w, _ = tools["rect"]
-        xdotool("mousemove", str(x + w // 2), str(y + 8))
-        settle(0.2)
-        xdotool("mousedown", "1")
-        for step in (1, 2):
-            settle(0.2)
-            xdotool("mousemove", str(x + w // 2 + 30 * step), str(y + 8 + 20 * step))
-        settle(0.2)
-        xdotool("mouseup", "1")
-        settle()
+        drag_palette(60, 40, cls="PellwickBonesTools")
         placed, moved = tools, bones_palette(read_tree())
         tools = moved or tools
         click_node(find_node(tools, id=1450))
