@@ -313,8 +313,8 @@ TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBac
     EXPECT_EQ(palette->Tips().GetText(palette->ButtonControl(0)->m_hWnd), "Select/move bones");
     EXPECT_EQ(palette->Tips().GetText(palette->ButtonControl(8)->m_hWnd),
               "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective");
-    // It opens at the palette place and keeps where it is moved to for the
-    // next palette of the run, which opens there, not a caption higher.
+    // It opens at the palette place and keeps where it is moved to (the
+    // window's corner, caption included) for the next palette of the run.
     AppSettings& settings = app.Settings();
     platform::RECT placed;
     platform::GetWindowRect(palette->m_hWnd, &placed);

@@ -130,6 +130,35 @@ TEST(CommandLineDocuments, ARenderedPictureHoldsNoFrameBorderAtAnyScale)
     }
 }
 
+// A shadowed shape under a mask draws no shadow, and keeps its shadow
+// setting: opened and saved, the document still holds it, so the shadow is
+// back once the mask goes.
+TEST(CommandLineDocuments, AMaskedShapeKeepsItsShadowAndDrawsNone)
+{
+    const fs::path folder = FreshFolder("cli-masked-shadow");
+    const fs::path document = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/masked-shadow.zev";
+    const fs::path saved = folder / "saved.zev";
+    const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", document.string(), "-o", saved.string()});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const std::string bytes = ReadBytes(saved);
+    const std::size_t first = bytes.find("\r\n$n$\r\nS1\r\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(bytes.compare(bytes.find("\r\n$sw$\r\n", first), 11, "\r\n$sw$\r\n1\r\n"), 0);
+    for (const char* movie : {"", "--movie"}) {
+        SCOPED_TRACE(movie);
+        const fs::path out = folder / (std::string("shown") + movie + ".png");
+        std::vector<std::string> arguments{"render", document.string(), "-o", out.string()};
+        if (*movie)
+            arguments.push_back(movie);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        render::Image image;
+        ASSERT_EQ(render::ReadImageFile(out.string(), image), render::kImageOk);
+        // Where the shadow would lie beside the shape, the page stays white.
+        EXPECT_EQ(image.At(142, 30) & 0xFFFFFF, 0xFFFFFFu);
+    }
+}
+
 // A red tapered line whose shape still keeps a fill picture: its in-betweens
 // are drawn in the line colour, as its key frames are, on the stage and in
 // the player, never in the picture.

@@ -909,11 +909,41 @@ TEST(SkeletonReading, BonesComeBackPlainAndStrayRecordsAreRefused)
         ASSERT_EQ(skeleton->GetJointCount(), 1);
         EXPECT_EQ(skeleton->GetJointAt(0)->GetPointAt(0)->m_Vertex, bone->GetVertexAt(1));
     }
+    // A bone whose definition is missing is dropped and the rest read: the
+    // document saves with the bones it kept.
+    {
+        std::string lost = SkeletonDocument();
+        const std::string joint = "$sj$\n$sbp$\n$sh$\n0\n$ve$\n1\n";
+        lost.erase(lost.find(joint), joint.size());
+        const auto replace = [&lost](const std::string& from, const std::string& to) {
+            lost.replace(lost.find(from), from.size(), to);
+        };
+        replace("$nb$\n1\n$nj$\n1", "$nb$\n2\n$nj$\n0");
+        replace("$bs$\n$p$\n0", "$bs$\n$p$\n5");
+        const std::string kept = Lines({"$bs$", "$p$", "0", "$x$", "1", "$y$", "2", "$nv$", "1", "$pl$", "$p$", "0",
+            "$x$", "3", "$y$", "4"});
+        lost.insert(lost.find("$end$"), kept);
+        const fs::path target = fs::path(::testing::TempDir()) / "lost-bone.zev";
+        SavedDocument saved;
+        ASSERT_EQ(saved.m_Doc.OpenDocumentText(lost), 1) << messages.LastText();
+        EXPECT_EQ(saved.m_Doc.GetKeyFrame(0)->GetShapeAt(0)->GetSkeleton()->GetBoneAt(0)->GetVertexCount(), 1);
+        saved.m_Doc.m_Settings.m_bSaveCompressed = 0;
+        ASSERT_TRUE(saved.m_Doc.OnSaveDocument(target)) << messages.LastText();
+        EXPECT_NE(ReadBytes(target).find("$sk$\r\n$nb$\r\n1\r\n$nj$\r\n0\r\n$bs$"), std::string::npos);
+    }
     std::string stray = SkeletonDocument();
     stray.erase(stray.find("$sk$\n"), 5);
-    for (const std::string& text : {SkeletonDocument("2"), SkeletonDocument("-1"), stray}) {
+    // A joint point naming no bone: the bone index past the list.
+    std::string noBone = SkeletonDocument();
+    noBone.replace(noBone.find("$sh$\n0"), 6, "$sh$\n3");
+    for (const std::string& text : {SkeletonDocument("2"), SkeletonDocument("-1"), noBone, stray}) {
         SavedDocument saved;
+        messages.shown.clear();
         EXPECT_EQ(saved.m_Doc.OpenDocumentText(text), 0);
+        // A joint point that names nothing has no message of its own: the
+        // reader's parse failure says where.
+        for (const auto& shown : messages.shown)
+            EXPECT_EQ(shown.text.find("bad value"), std::string::npos) << shown.text;
     }
 }
 

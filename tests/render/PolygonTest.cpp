@@ -122,6 +122,42 @@ TEST(PolygonTest, NestedContoursLeaveTheHole) {
     EXPECT_EQ(Count(t, kWhite), 400);
 }
 
+TEST(PolygonTest, EveryContourClosesOnItsOwnFirstPoint) {
+    // Contours that do not repeat their first point, as a hand-written
+    // outline holds them; a shape's drawing ends its list back on point 0.
+    const Outline bare{{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0},
+                       {5, 5, 1}, {15, 5, 0}, {15, 15, 0}, {5, 15, 0}};
+    Outline drawn = bare;
+    drawn.points.push_back({0, 0, 0});
+    // Contours that close themselves, the first without a move flag.
+    const Outline repeated{{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}, {0, 0, 0},
+                           {5, 5, 1}, {15, 5, 0}, {15, 15, 0}, {5, 15, 0}, {5, 5, 0}, {0, 0, 0}};
+    // A second square beside the first, as a shape draws it.
+    const Outline apart{{0, 0, 0}, {8, 0, 0}, {8, 8, 0}, {0, 8, 0}, {12, 0, 1}, {20, 0, 0}, {20, 8, 0}, {12, 8, 0},
+                        {0, 0, 0}};
+    struct Case {
+        const char* name;
+        const Outline* outline;
+        int white;
+        std::vector<std::pair<int, int>> empty;
+    };
+    const Case cases[] = {
+        {"bare", &bare, 300, {{10, 10}, {7, 10}, {12, 10}}},
+        {"drawn", &drawn, 300, {{10, 10}, {7, 10}, {12, 10}}},
+        {"repeated", &repeated, 300, {{10, 10}, {7, 10}, {12, 10}}},
+        {"apart", &apart, 128, {{10, 2}, {10, 6}, {21, 4}}},
+    };
+    for (const Case& c : cases) {
+        CDibSurface s;
+        s.Create(24, 24);
+        CSolidColorPolygon fill(&s, nullptr, 0, 0, 1, 0, kWhite);
+        fill.Fill(c.outline->List());
+        EXPECT_EQ(Count(s, kWhite), c.white) << c.name;
+        for (const auto& [x, y] : c.empty)
+            EXPECT_EQ(s.GetPixel(x, y), 0u) << c.name << " at " << x << "," << y;
+    }
+}
+
 TEST(PolygonTest, ShallowEdgesGetRampsAfterTheFirstRow) {
     // A left edge that moves 4 pixels per pixel row.
     const Outline slanted{{0, 0, 0}, {480, 0, 0}, {480, 64, 0}, {256, 64, 0}};

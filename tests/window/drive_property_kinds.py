@@ -16,7 +16,10 @@ document saved and opened again shows both. The clip's Frames and the
 button's States open their timelines (in the states the shape's effect
 rows are locked), their bars' Main movie buttons come back. A rectangle saved with a
 skeleton shows the bones window on Body; its Bones button starts editing the
-bones; the joints of a skeleton added, parted by Unjoin, come back with
+bones with the bones palette "Tools": each button's tip, Join and Unjoin
+greyed until the skeleton's bones and shared joints, the tool shown pressed,
+dragged by its caption it opens there again; the orient step draws the bones
+as kites; the joints of a skeleton added, parted by Unjoin, come back with
 Ctrl+Z; the bones all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked
 and the Objects menu's drawing tools off;
@@ -406,15 +409,45 @@ if kind_window("shape with bones", BONED):
               f"({boxes}, pages {pages})")
         screenshot(find_window(panel["title"], 5) or window, "bones-window")
     click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
-    tools = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
-                                    None), what="Bones shows the bones tools")
+    bones_palette = lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
+                                   None)
+    tools = wait_for(bones_palette, what="Bones shows the bones tools")
     if tools:
+        # The bones palette: its caption, each button's tip; a skeleton of
+        # no bones shares no joint, so Unjoin waits for the skeleton added.
+        TIPS = {1449: "Select/move bones", 1460: "Select/move joints",
+                1450: "Add a basic human skeleton (automatically scales and positions the skeleton)",
+                1463: "Draw bones joint by joint -- double-click on last joint", 1467: "Add joint",
+                1472: "Delete joint", 1451: "Share joints between bones by drawing a box around joints",
+                1452: "Unjoin joints shared by different bones",
+                1468: "Transforms: Scale, Rotate, Flip, Slant, Squish, Perspective"}
+        tips = {i: (find_node(tools, id=i) or {}).get("tip") for i in TIPS}
+        check(tools["title"] == "Tools" and tips == TIPS, f"the bones palette \"Tools\" tells each button "
+                                                          f"({tools['title']!r}, {tips})")
+        button_state = lambda i: (lambda n: n and (n.get("enabled"), n.get("checked")))(
+            find_node(next((w for w in read_tree()["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
+                           None), id=i))
+        # The frame holds the one shape: Join greyed; Select/move bones
+        # pressed, the tool bones editing starts with.
+        check(button_state(1452)[0] is False and button_state(1451)[0] is False and button_state(1449)[1] is True,
+              f"no shared joint: Unjoin greyed ({button_state(1452)}); one shape: Join greyed "
+              f"({button_state(1451)}); Select/move bones pressed ({button_state(1449)})")
+        # Dragged by its caption, the palette opens there again next time.
+        drag_palette(60, 40, cls="PellwickBonesTools")
+        placed, moved = tools, bones_palette(read_tree())
+        tools = moved or tools
         click_node(find_node(tools, id=1450))
         settle()
+        check(button_state(1452)[0] is True and button_state(1451)[0] is True,
+              f"the skeleton's bones and shared joints turn Join ({button_state(1451)}) and Unjoin on "
+              f"({button_state(1452)})")
         # The skeleton's neck and hips are shared joints: Unjoin on a band
         # around the figure parts them, Ctrl+Z joins them again.
         click_node(find_node(tools, id=1460))
         settle()
+        check(button_state(1460)[1] is True and button_state(1449)[1] is False and button_state(1450)[1] is False,
+              f"Select/move joints shows pressed alone ({button_state(1460)}, {button_state(1449)}, "
+              f"{button_state(1450)})")
         (x0, y0), (x1, y1) = (map(int, at_stage((BONED[0] + dx, BONED[1] + dy))) for dx, dy in ((-55, -40), (55, 40)))
         xdotool("mousemove", str(x0), str(y0), "mousedown", "1")
         for i in range(1, 5):
@@ -440,6 +473,18 @@ if kind_window("shape with bones", BONED):
             ("Objects", "Draw", "Rectangle"), ("Objects", "Draw", "Star"), ("Objects", "Draw", "Point by Point"),
             ("Objects", "Add Text", "Add Static Text..."))}
         check(drawing == dict.fromkeys(drawing, False), f"while bones are edited the drawing tools are off ({drawing})")
+        # The orient step draws each segment of a bone as a kite of two
+        # pale colours outlined in dark blue.
+        bar_button = lambda label: next((n for w in read_tree()["windows"] if w["visible"]
+                                         for n in find_nodes(w, **{"class": "Button"}) if n.get("text", "").strip() == label), None)
+        click_node(bar_button("Orient"))
+        settle()
+        stage = screenshot(window, "bones-kites")
+        kites = [len(where(stage, bytes(c))) for c in ((235, 255, 245), (235, 235, 255), (53, 53, 102))]
+        check(kites[0] > 20 and kites[1] > 0 and kites[2] > 20,
+              f"the orient step shows the bones as two-coloured kites ({kites} pixels)")
+        click_node(bar_button("Draw"))
+        settle()
         # Ctrl+X cuts no bone out of the frame: pasted on the stage after
         # Body it would lie outside any skeleton, which no document holds.
         chord(window, "ctrl+x")
@@ -461,6 +506,11 @@ if kind_window("shape with bones", BONED):
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
         check(lines.count("$sj$") == 2, f"and with its 2 joints, parted and joined again ({lines.count('$sj$')})")
+        click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
+        again = wait_for(bones_palette, what="Bones shows the bones tools again")
+        check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],
+              f"the bones palette opens where it was dragged ({placed['rect']} -> {moved and moved['rect']}, "
+              f"again {again and again['rect']})")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.

@@ -470,10 +470,12 @@ def drag_on_stage(offset, step):
     return left, top
 
 
-def drag_palette(dx, dy, title="Tools"):
-    """The palette of that title (the Tools palette) dragged by its caption;
-    its rectangle before and after (None when no palette shows)."""
-    find = lambda t: next((w for w in t["windows"] if w["title"] == title and w["visible"]), None)
+def drag_palette(dx, dy, title="Tools", cls=None):
+    """The palette of that title (the Tools palette), or of that window
+    class, dragged by its caption; its rectangle before and after (None
+    when no palette shows)."""
+    find = lambda t: next((w for w in t["windows"] if (w["class"] == cls if cls else w["title"] == title)
+                           and w["visible"]), None)
     palette = wait_for(find, 10)
     if palette is None:
         return None, None

@@ -131,8 +131,12 @@ bool CBonesToolsDlg::Create(ui::CWnd* owner, POINT topLeft)
     if (!IsWindowClassRegistered("PellwickBonesTools"))
         RegisterWindowClass("PellwickBonesTools", platform::DefWindowProc);
     const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2, topLeft.y + rows * kCell + 2};
-    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickBonesTools", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
+    // The buttons under a caption the user moves the palette by.
+    constexpr std::uint32_t kStyle = WS_POPUP | WS_CAPTION;
+    RECT r{0, 0, kColumns * kCell + 2, rows * kCell + 2};
+    AdjustWindowRectEx(&r, kStyle, false, WS_EX_TOOLWINDOW);
+    r = RECT{topLeft.x, topLeft.y, topLeft.x + r.right - r.left, topLeft.y + r.bottom - r.top};
+    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickBonesTools", "Tools", kStyle, r, owner, 0))
         return false;
     MakePictures();
     for (std::size_t i = 0; i < m_Controls.size(); ++i) {
@@ -264,6 +268,8 @@ LRESULT CBonesToolsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     // The close box does nothing: the main window removes the palette.
     if (message == WM_CLOSE)
         return 0;
+    // Moves tell the window's own top-left corner, caption included: the
+    // place the next palette opens at.
     if (message == WM_MOVE && m_bReady && m_MoveHook)
         m_MoveHook(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
     return CWnd::WindowProc(message, wParam, lParam);

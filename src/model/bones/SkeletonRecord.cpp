@@ -37,6 +37,29 @@ CVertexByFrame* SameVertexOn(const ShapeByFrame& copy, const CVertexByFrame* ver
     return nullptr;
 }
 
+// The index a bone is written under: entries a read left empty (a bone
+// whose definition was missing) are not written, so they take no index.
+int WrittenIndexOfBone(const CSkeleton& skeleton, const ShapeByFrame* bone)
+{
+    int index = 0;
+    for (int i = 0; i < skeleton.GetBoneCount(); ++i) {
+        const ShapeByFrame* entry = skeleton.GetBoneAt(i);
+        if (entry == bone)
+            return index;
+        index += entry != nullptr;
+    }
+    return -1;
+}
+
+template <class List>
+int FilledEntries(const List& list)
+{
+    int count = 0;
+    for (int i = 0; i < list.GetSize(); ++i)
+        count += list.GetAt(i) != nullptr;
+    return count;
+}
+
 }  // namespace
 
 int CBonesPoint::Save(CRecordWriter& writer, const CSkeleton& skeleton) const
@@ -46,7 +69,7 @@ int CBonesPoint::Save(CRecordWriter& writer, const CSkeleton& skeleton) const
         return 0;
     }
     writer.Tag("$sbp$");
-    const int bone = m_Bone ? skeleton.IndexOfBone(m_Bone) : -1;
+    const int bone = m_Bone ? WrittenIndexOfBone(skeleton, m_Bone) : -1;
     const int vertex = bone >= 0 ? IndexOfVertex(*m_Bone, m_Vertex) : -1;
     if (bone < 0 || vertex < 0 || !m_Vertex)
         return 0;
@@ -61,11 +84,13 @@ int CBonesPoint::Load(CRecordReader& reader, const CSkeleton& skeleton)
     int bone = 0, vertex = 0;
     if (!reader.Int(bone, "$sh$") || !reader.Int(vertex, "$ve$"))
         return 0;
+    // An index that names nothing fails the read with no message of its
+    // own: the reader's parse failure says where.
     if (bone < 0 || bone >= skeleton.GetBoneCount() || !skeleton.GetBoneAt(bone))
-        return reader.BadValue("$sh$");
+        return 0;
     ShapeByFrame* carrier = skeleton.GetBoneAt(bone);
     if (vertex < 0 || vertex >= carrier->GetVertexCount() || !carrier->GetVertexAt(vertex))
-        return reader.BadValue("$ve$");
+        return 0;
     m_Bone = carrier;
     m_Vertex = carrier->GetVertexAt(vertex);
     return 1;
@@ -93,16 +118,16 @@ int CSkeleton::Save(CRecordWriter& writer, int wholeDocument) const
         return 0;
     }
     writer.Tag("$sk$");
-    writer.Int("$nb$", m_Bones.GetSize());
-    writer.Int("$nj$", m_Joints.GetSize());
+    writer.Int("$nb$", FilledEntries(m_Bones));
+    writer.Int("$nj$", FilledEntries(m_Joints));
     for (int i = 0; i < m_Bones.GetSize(); ++i) {
         ShapeByFrame* bone = m_Bones.GetAt(i);
-        if (!bone || !bone->Save(writer, wholeDocument))
+        if (bone && !bone->Save(writer, wholeDocument))
             return 0;
     }
     for (int i = 0; i < m_Joints.GetSize(); ++i) {
         const CSharedJoint* joint = m_Joints.GetAt(i);
-        if (!joint || !joint->Save(writer, *this))
+        if (joint && !joint->Save(writer, *this))
             return 0;
     }
     return writer.Ok() ? 1 : 0;

@@ -89,13 +89,9 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
         return false;
     Edge* next = m_Edges.get();
     const long long firstSubRow = static_cast<long long>(std::max(m_nFirstRow, 0)) << m_nShift;
-    for (int i = 0; i < list.count; ++i) {
-        const PolygonPoint& p = list.points[i];
-        if (p.move)
-            continue;
-        const PolygonPoint& q = list.points[i == 0 ? list.count - 1 : i - 1];
+    const auto addEdge = [&](const PolygonPoint& q, const PolygonPoint& p) {
         if (p.y == q.y)
-            continue;
+            return;
         const PolygonPoint& top = q.y < p.y ? q : p;
         const PolygonPoint& bottom = q.y < p.y ? p : q;
         // Differences in 64 bits: an edge longer than the int range (only
@@ -104,7 +100,7 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
         const long long dx64 = static_cast<long long>(bottom.x) - top.x;
         if (dy64 > std::numeric_limits<int>::max() || dx64 > std::numeric_limits<int>::max() ||
             dx64 < -static_cast<long long>(std::numeric_limits<int>::max()))
-            continue;
+            return;
         const int dy = static_cast<int>(dy64);
         const int dx = static_cast<int>(dx64);
         const int adx = std::abs(dx);
@@ -130,7 +126,7 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             const long long above = firstSubRow - e->top;
             if (above >= e->rowsLeft) {
                 --next;
-                continue;
+                return;
             }
             int x = 0, error = 0;
             EdgeAfter(*e, static_cast<int>(above), x, error);
@@ -139,6 +135,24 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->rowsLeft -= static_cast<int>(above);
             e->top = static_cast<int>(firstSubRow);
         }
+    };
+    // Every contour closes on its own first point, whether or not it repeats
+    // it. A shape's outline ends back on its first point: with several
+    // contours that last point only returns to the first one.
+    const PolygonPoint* points = list.points;
+    int end = std::max(list.count, 0);
+    const bool contours = std::any_of(points + std::min(end, 1), points + end, [](const PolygonPoint& p) {
+        return p.move != 0;
+    });
+    if (contours && !points[end - 1].move && points[end - 1].x == points[0].x && points[end - 1].y == points[0].y)
+        --end;
+    for (int start = 0; start < end;) {
+        int stop = start + 1;
+        while (stop < end && !points[stop].move)
+            ++stop;
+        for (int i = start; i < stop; ++i)
+            addEdge(points[i == start ? stop - 1 : i - 1], points[i]);
+        start = stop;
     }
     // The table runs by top, then x; of edges that start at the same point
     // the one made last comes first.
