@@ -366,7 +366,7 @@ TEST(ActionTexts, APageButtonScriptTakesThePressAndALoaderCopyItsFields)
     std::ostringstream out;
     js.WriteHtml5ButtonScript("b1", out);
     EXPECT_EQ(out.str(), "b1.action({mouse:\"down\", js:\"myFunc1\"});\n");
-    EXPECT_EQ(js.m_bPress, 0);
+    EXPECT_EQ(js.m_bPress, 1) << "a page script keeps the press it went on";
 
     CLoadTextAreaHtml5 loader;
     loader.m_strElementId = "note";
