@@ -36,6 +36,18 @@ protected:
     ~FrameStateTest() override { app.SetMainFrame(nullptr); }
     CVKeyFrame& Frame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
     static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+    // The removed code notice fills its box from a timer once it is shown;
+    // its text goes to `shown`, then it is closed.
+    static void ReadRemovedCodeNotice(DialogDriver& driver, VirtualClock& clock, std::string& shown)
+    {
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
+                                                      [&clock](HWND) { clock.Advance(100); },
+                                                      [&shown](HWND dialog) {
+                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                                                      },
+                                                  });
+    }
 
     CZevDoc doc;
     CMainFrame frame{app};
@@ -172,15 +184,8 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
     {
         DialogDriver driver;
         driver.ExpectMessage("converted to ActionScript 3", IDYES);
-        // The notice fills its box from a timer once it is shown.
         VirtualClock clock;
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
-                                                      [&clock](HWND) { clock.Advance(100); },
-                                                      [&shown](HWND dialog) {
-                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-                                                      },
-                                                  });
+        ReadRemovedCodeNotice(driver, clock, shown);
         EXPECT_TRUE(GetMainFrameState().ConvertMovieToAS3());
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
@@ -215,13 +220,7 @@ TEST_F(FrameStateTest, ADialectThatTakesOutTheEditedScriptWaitsForItsEditorToClo
         SendMessage(d, WM_COMMAND, IDOK, 0);
     });
     VirtualClock clock;
-    driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
-                                                  [&clock](HWND) { clock.Advance(100); },
-                                                  [&shown](HWND dialog) {
-                                                      shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-                                                      SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-                                                  },
-                                              });
+    ReadRemovedCodeNotice(driver, clock, shown);
     EXPECT_TRUE(script->EditParameters(true));
     std::string text;
     script->GetText(text);
@@ -245,15 +244,8 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
     std::string shown;
     {
         DialogDriver driver;
-        // The notice fills its box from a timer once it is shown.
         VirtualClock clock;
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
-                                                      [&clock](HWND) { clock.Advance(100); },
-                                                      [&shown](HWND dialog) {
-                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-                                                      },
-                                                  });
+        ReadRemovedCodeNotice(driver, clock, shown);
         app.ChangeScriptVersion(nullptr, 10);
         EXPECT_EQ(doc.m_SwfVersion, 8) << "nothing changes while the editor is open";
         app.ApplyScriptVersion();
