@@ -662,6 +662,8 @@ bool CGoToUrlPage::OnInitDialog()
     AddNavButtonTip(m_ToolTip, *this);
     AddLinkButtonTips(m_ToolTip, *this);
     m_List.Create(TakePlace(m_hWnd, IDC_URL_NAV_LIST), *this, IDC_URL_NAV_LIST);
+    if (ui::CreateListFont(m_ListFont))
+        m_List.SetFont(m_ListFont);
     RefreshRows();
     return true;
 }

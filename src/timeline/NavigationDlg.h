@@ -207,6 +207,8 @@ private:
     NavigationContext& m_Context;
     ui::CToolTipCtrl m_ToolTip;
     std::vector<UrlNavRow> m_Rows;
+    // Made before the list so that it outlives it.
+    ui::CFont m_ListFont;
     CGoToUrlListCtrl m_List;
 };
 

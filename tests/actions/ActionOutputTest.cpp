@@ -233,6 +233,22 @@ TEST_F(GoToFrames, InScenesTheStatementNamesTheScene)
     EXPECT_EQ(label, "Go to end [O'Brien] and stop");
 }
 
+// A target past the last key frame is listed as the last one, and from then
+// on goes there; the button's list text too, with its events.
+TEST_F(GoToFrames, AListedTargetPastTheEndBecomesTheLastKeyFrame)
+{
+    CScopedActionOutput scope(m_Output);
+    CGoToFrame frame(true, true, false, false, 7);
+    CBtnGoToFrame button(false, true, false, false, 9);
+    std::string text;
+    frame.GetListText(text);
+    EXPECT_EQ(text, "Go to Key frame 3 and stop");
+    EXPECT_EQ(frame.GetTargetFrame(), 2);
+    button.GetOverviewText(text, &m_Movie);
+    EXPECT_EQ(text.rfind("Go to Key frame 3 and play", 0), 0u) << text;
+    EXPECT_EQ(button.GetTargetFrame(), 2);
+}
+
 // A target past the last key frame is set back to the first and reported,
 // one action a check; a check that finds nothing says so.
 TEST_F(GoToFrames, TargetsPastTheEndAreSetBackOneAtATime)
@@ -350,7 +366,7 @@ TEST(ActionTexts, APageButtonScriptTakesThePressAndALoaderCopyItsFields)
     std::ostringstream out;
     js.WriteHtml5ButtonScript("b1", out);
     EXPECT_EQ(out.str(), "b1.action({mouse:\"down\", js:\"myFunc1\"});\n");
-    EXPECT_EQ(js.m_bPress, 0);
+    EXPECT_EQ(js.m_bPress, 1) << "a page script keeps the press it went on";
 
     CLoadTextAreaHtml5 loader;
     loader.m_strElementId = "note";

@@ -194,6 +194,7 @@ TEST_F(EffectChooserPreviewTest, TheViewHoldsTheChosenObject)
         const auto [width, height] = place(10, 10);
         ASSERT_LT(width, 380.0f);
         ASSERT_LT(height, 280.0f);
+        ASSERT_LT(10 + width, 300.0f) << "the movie's middle shows nothing of it";
         dialog.PreviewScrollOffsets(x, y);
         EXPECT_LE(std::max(0, x), 10) << "near the top left: the page shows its left edge";
         EXPECT_LE(std::max(0, y), 10);

@@ -20,6 +20,7 @@
 #include "publish/SwfExportDriver.h"
 #include "removedcode.h"
 #include "resource.h"
+#include "scripteditor.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ protected:
     ~FrameStateTest() override { app.SetMainFrame(nullptr); }
     CVKeyFrame& Frame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
     static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+    // The removed code notice fills its box from a timer once it is shown;
+    // its text goes to `shown`, then it is closed.
+    static void ReadRemovedCodeNotice(DialogDriver& driver, VirtualClock& clock, std::string& shown)
+    {
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
+                                                      [&clock](HWND) { clock.Advance(100); },
+                                                      [&shown](HWND dialog) {
+                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+                                                      },
+                                                  });
+    }
 
     CZevDoc doc;
     CMainFrame frame{app};
@@ -171,15 +184,8 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
     {
         DialogDriver driver;
         driver.ExpectMessage("converted to ActionScript 3", IDYES);
-        // The notice fills its box from a timer once it is shown.
         VirtualClock clock;
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
-                                                      [&clock](HWND) { clock.Advance(100); },
-                                                      [&shown](HWND dialog) {
-                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-                                                      },
-                                                  });
+        ReadRemovedCodeNotice(driver, clock, shown);
         EXPECT_TRUE(GetMainFrameState().ConvertMovieToAS3());
         EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     }
@@ -197,6 +203,36 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
 
 namespace {
 
+// A dialect that takes out the very script being edited: the editor closes
+// on its action, which goes only afterwards, with the report.
+TEST_F(FrameStateTest, ADialectThatTakesOutTheEditedScriptWaitsForItsEditorToClose)
+{
+    doc.m_SwfVersion = 8;
+    CShapeParent* definition = Frame().GetShapeAt(0)->GetShape();
+    auto* script = new CActionScripting("trace(1);");
+    definition->m_Actions.Add(script);
+    std::string shown;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SCRIPT_EDITOR, [](HWND d) {
+        const HWND dialect = GetDlgItem(d, IDC_SCRIPT_DIALECT);
+        SendMessage(dialect, CB_SETCURSEL, 2);
+        SendMessage(d, WM_COMMAND, MAKEWPARAM(IDC_SCRIPT_DIALECT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(dialect));
+        SendMessage(d, WM_COMMAND, IDOK, 0);
+    });
+    VirtualClock clock;
+    ReadRemovedCodeNotice(driver, clock, shown);
+    EXPECT_TRUE(script->EditParameters(true));
+    std::string text;
+    script->GetText(text);
+    EXPECT_EQ(text, "trace(1);");
+    EXPECT_EQ(definition->m_Actions.GetSize(), 1) << "kept while its editor was open";
+    app.ApplyScriptVersion();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(doc.m_SwfVersion, 10);
+    EXPECT_EQ(definition->m_Actions.GetSize(), 0);
+    EXPECT_NE(shown.find("trace(1);"), std::string::npos);
+}
+
 // The script editor's dialect picks the player version, carried out at the
 // main window's idle time: to ActionScript 3 the old code goes with its
 // report; back again nothing is asked.
@@ -208,15 +244,8 @@ TEST_F(FrameStateTest, TheScriptDialectChangesThePlayerVersionAndItsCode)
     std::string shown;
     {
         DialogDriver driver;
-        // The notice fills its box from a timer once it is shown.
         VirtualClock clock;
-        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, std::vector<DialogDriver::Script>{
-                                                      [&clock](HWND) { clock.Advance(100); },
-                                                      [&shown](HWND dialog) {
-                                                          shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
-                                                          SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-                                                      },
-                                                  });
+        ReadRemovedCodeNotice(driver, clock, shown);
         app.ChangeScriptVersion(nullptr, 10);
         EXPECT_EQ(doc.m_SwfVersion, 8) << "nothing changes while the editor is open";
         app.ApplyScriptVersion();

@@ -6,6 +6,7 @@
 
 #include "app/dialogs/SpreadParmDlg.h"
 #include "effectdialogs.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/DialogDriver.h"
 
 namespace spread_parm_tests {
@@ -143,6 +144,28 @@ TEST_F(SpreadParmDlgTest, OkReturnsTheDraggedPointsAndCancelTheOldSchedule)
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         EXPECT_EQ(dialog.m_strSchedule, kDefault) << "Cancel leaves the schedule handed in";
     }
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
+// The labels are 7 points high on the screen they are drawn for.
+TEST_F(SpreadParmDlgTest, TheLabelFontIsSevenPointsAtTheScreensResolution)
+{
+    for (const int dpi : {96, 120, 144}) {
+        SCOPED_TRACE(dpi);
+        SetScreenDpi(dpi);
+        CSpreadParmDlg dialog(false, kDefault);
+        LOGFONT label{};
+        driver.ExpectDialog(IDD_SPREAD_PARM, [&](HWND d) {
+            dialog.m_canvas.EnsureLayout();
+            EXPECT_TRUE(GetFontInfo(dialog.m_canvas.m_font.GetSafeHandle(), &label));
+            SendMessage(d, WM_COMMAND, IDCANCEL, 0);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(label.lfHeight, -MulDiv(7, dpi, 72));
+        EXPECT_EQ(label.lfWeight, 500);
+    }
+    SetScreenDpi(96);
     for (const std::string& failure : driver.Failures())
         ADD_FAILURE() << failure;
 }

@@ -310,6 +310,11 @@ TEST_F(NavigationTest, ThePickerLiesOverTheCellFollowsTheListAndCommitsAtOnce)
         EXPECT_NE(SendMessage(GetDlgItem(dialog.m_pUrlPage->m_hWnd, IDC_NAV_HELP), BM_GETIMAGE, 0, 0), 0)
             << "the links page's help button shows its picture";
         CGoToUrlListCtrl& links = dialog.m_pUrlPage->GetList();
+        // The links in the same list font as the key frames.
+        LOGFONT linksFont{};
+        EXPECT_TRUE(platform::GetFontInfo(links.GetFont(), &linksFont));
+        EXPECT_EQ(linksFont.lfFaceName, ui::UiHost().MessageFace());
+        EXPECT_EQ(linksFont.lfWeight, 500);
         ASSERT_EQ(links.GetRowCount(), 1);
         const RECT link = links.GetCellRect(0, 1);
         SendMessage(links.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(link.left + 5, link.top + 5));

@@ -270,6 +270,8 @@ if open_dialog():
             canvas = wait_for(lambda t: spread_control(t, CANVAS), 20, "the schedule button opens Specify Value by Frame")
             if canvas:
                 settle()
+                helper = spread_control(read_tree(), 1674) or {}
+                check(helper.get("tip") == "Help", f"its help button's tip is Help ({helper.get('tip')!r})")
                 x, y, w, h = canvas["rect"]
                 shot = screenshot("root", "schedule")
                 squares = [(px, py) for px, py in where(shot, bytes((0, 0, 0))) if x <= px < x + w and y <= py < y + h]

@@ -11,7 +11,8 @@ names the button. The first row's "Stop movie action" cell is set to
 "yes" the same way, and the second's; an arrow key in the open picker
 commits at once. On the "Go to URL" page, add offers "Go To URL (URL
 Link)...", which asks for the button and then for the link, typed in; the
-page lists it. Close. Frames > Edit Action Script... opens the frame-script
+page lists it. Close. F8's Go To Key Frame... opens Go To Frame, whose help
+button shows its page; Cancel. Frames > Edit Action Script... opens the frame-script
 editor on the first key frame; its dict button's Statements menu puts the
 counted loop into the script as a script reads it, and it is deleted again; a trace is typed; Nav (the change
 kept) picks the second key frame, where another is typed; OK. Ctrl+S; `pellwick export` writes the saved document's
@@ -240,6 +241,26 @@ if check(tree_window(TITLE, timeout=20) is not None, "the overview opens"):
         screenshot(find_window(TITLE) or window, "go-to-url-page")
     click_node(find_node(tree_window(TITLE, 5), text="Close"))
     check(gone(TITLE), "Close closes the overview")
+
+# The frame's Go To Key Frame... opens the full form, whose help button
+# shows its page; Cancel adds nothing.
+FRAME_ACTIONS = "Frame Actions and Sound"
+xdotool("mousemove", "--window", window, "600", "700", "click", "1")
+settle()
+chord(window, "F8")
+if tree_window(FRAME_ACTIONS, 20, "F8 opens the frame's actions"):
+    click_node(find_node(tree_window(FRAME_ACTIONS, 5), id=ADD))
+    settle()
+    entry = popup_row("Go To Key Frame...")
+    if entry:
+        take_row(entry)
+        form = tree_window("Go To Frame", 20, "Go To Key Frame... opens Go To Frame")
+        if form:
+            check(press_help(find_node(form, id=1674) or {}, texts=("help",)) == "Go To Frame",
+                  "its help button shows the go-to-frame page")
+            click_node(find_node(tree_window("Go To Frame", 5), id=2))
+            check(gone("Go To Frame"), "Cancel closes Go To Frame")
+    check(close_by_caption(FRAME_ACTIONS), "the frame's actions close")
 
 # The frame scripts: Frames > Edit Action Script... on the first key frame,
 # then Nav (the change kept) to the second, each typed in.

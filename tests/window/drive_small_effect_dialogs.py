@@ -20,8 +20,9 @@ whose Order row lists the 15 orders, its defaults chosen; a text script of
 a lent program folder lists its enumeration without the empty pieces and
 one font per typeface file; Cancel, saved: the bytes are the same. The
 score's Motion Script... on the text opens the same gallery.
-3D: Effects > 3D... on the text, "Turn Around" chosen, OK, saved: the text
-carries the effect; opened again it shows it, "No effect" chosen, Cancel,
+3D: Effects > 3D... on the text gives its advice, whose "Don't show again"
+is ticked; "Turn Around" chosen, OK, saved: the text carries the effect;
+opened again it shows it and no advice, "No effect" chosen, Cancel,
 saved: the bytes are the same. Bar color: the spectrum's row opens the
 colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
 saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
@@ -30,8 +31,9 @@ the chooser of Bar color and Peak color is saved, the transparency kept.
 Last, the 3D effect taken off, the lent text script picked by OK is saved
 with its two pairs; its definition then changed on disk (one entry gone,
 one new), picked by OK again it saves the new entry's default and drops the
-gone one's pair. The document read and written again by `pellwick save` is
-byte-identical.
+gone one's pair. The slider copied and pasted, both sliders selected, their
+settings given to both by one OK and taken back from both by one Ctrl+Z.
+The document read and written again by `pellwick save` is byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
 (MEDIA_DIR: the folder of the pictures and videos the components name)
@@ -46,8 +48,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK, FIXTURE, MEDIA = sys.argv[1:6]
-# The advice the 3D dialog shows at its first opening answered before.
-start(PELLWICK, XVFB_DIR, WORK, settings={"bDont3dHtml5Again": 1})
+start(PELLWICK, XVFB_DIR, WORK)
 # A lent program folder: the shipped one, with a text script of an
 # enumeration with empty pieces and a list of the typeface fonts.
 HOME, SHIPPED = os.path.join(WORK, "program"), os.environ["PELLWICK_HOME"]
@@ -75,11 +76,13 @@ for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
 # Middles of the shapes in the movie: the gradient rectangle, the slider and a text.
 RECTANGLE, SLIDER, TEXT, SPECTRUM = (510, 410), (96, 156), (102, 428), (290, 372)
+SLIDER_CORNER = (37, 148)
 FADE_SIZE, ZOOM_IN, EDIT_ZOOM_IN = "Fade and Size Transitions", 1704, 1710
 ZOOM, PERCENT = "Initial Zoom In", 1504
 SLIDER_DIALOG, MINIMUM, MAXIMUM, INITIAL = "Slider Settings", 1937, 1938, 1939
 SHIFT, SHIFT_X, SHIFT_BUTTON = "Translate Fill", 1732, 1725
 THREE_D, EFFECTS = "3D Effects", 1698
+ADVICE, ADVICE_TEXT, DONT_SHOW_AGAIN = "3D Html5 Effects", 30192, 1518
 CHOOSER, TRANSPARENCY = "Color Option", 400
 OK, CANCEL = 1, 2
 
@@ -264,11 +267,24 @@ def effect_rows():
     return {r["label"]: r for r in (control(THREE_D, EFFECTS) or {}).get("rows", [])}
 
 
-def choose_3d(label, button):
+def choose_3d(label, button, advice=None):
     select(TEXT)
     menu_command("Effects", "3D...")
     if not tree_window(THREE_D, 20, "Effects > 3D... opens its dialog"):
         return None
+    # The first opening gives its advice a moment later; "Don't show again"
+    # ticked there, the next opening gives none.
+    box = tree_window(ADVICE, 10 if advice else 1.5) if advice is not None else None
+    if advice and check(box is not None, "the first opening gives its advice"):
+        said = (find_node(box, id=ADVICE_TEXT) or {}).get("text")
+        check(said == "It is recommended that you read the Context Help (upper, right -- white on blue question "
+              "mark) if using this effect for the first time.", f"the advice's text ({said!r})")
+        click_node(find_node(box, id=DONT_SHOW_AGAIN))
+        settle()
+        click_node(find_node(tree_window(ADVICE, 5) or {}, id=CANCEL))
+        check(window_gone(ADVICE), "Close ends the advice")
+    elif advice is False:
+        check(box is None, "no advice after Don't show again")
     rows = effect_rows()
     chosen = next((name for name, r in rows.items() if r.get("selected")), None)
     if check(label in rows, f"its list offers {label} ({list(rows)})"):
@@ -352,12 +368,12 @@ if check(score_effect_entry("Motion Script...", pick_top=False), "the score's ad
 check(close_by_caption("Effects"), "the score closes")
 
 # The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
-check(choose_3d("Turn Around", OK) == "No effect", "the plain text starts with No effect")
+check(choose_3d("Turn Around", OK, advice=True) == "No effect", "the plain text starts with No effect")
 check(save_by_keys(document), "Ctrl+S saves the 3D text")
 check(re.search(rb"\$3dh\$\r?\n\$id\$\r?\n[^\r\n]+\r?\n\$n\$\r?\nTurn Around\r?\n", saved()) is not None,
       "the saved text carries its Turn Around effect")
 before = saved()
-check(choose_3d("No effect", CANCEL) == "Turn Around", "opened again it shows Turn Around")
+check(choose_3d("No effect", CANCEL, advice=False) == "Turn Around", "opened again it shows Turn Around")
 check(save_by_keys(document), "Ctrl+S saves after Cancel")
 check(saved() == before, "Cancel left the 3D effect as saved")
 
@@ -468,6 +484,34 @@ if probe_by_ok(["Font", "Side"]):
         check(probe_pairs() == [("#pace", "4"), ("#side", "1")],
               f"the gone entry's pair is dropped, the new one's default added, in the definition's order "
               f"({probe_pairs()})")
+
+# Slider settings with two sliders selected, a pasted copy and the first:
+# OK gives both the values, one Ctrl+Z takes them back from both.
+def sliders():
+    return [tuple(int(n) for n in m) for m in re.findall(
+        rb"\$sdr\$\r?\n\$hz\$\r?\n\d+\r?\n\$ma\$\r?\n(-?\d+)\r?\n\$mi\$\r?\n(-?\d+)\r?\n\$st\$\r?\n(-?\d+)", saved())]
+
+
+select(SLIDER)
+chord(window, "ctrl+c")
+settle()
+chord(window, "ctrl+v")
+settle()
+# The copy lies 3 pixels down and right: the first slider's corner is its own.
+xdotool("keydown", "shift")
+xdotool("mousemove", str(stage[0] + SLIDER_CORNER[0]), str(stage[1] + SLIDER_CORNER[1]), "click", "1")
+xdotool("keyup", "shift")
+settle()
+check("Selection: (36.0, 147.0) x (159.0, 169.0)" in status_text(), f"both sliders are selected ({status_text()})")
+if open_row("Slider settings", SLIDER_DIALOG):
+    for id, value in ((MINIMUM, "7"), (MAXIMUM, "70"), (INITIAL, "30")):
+        type_into(SLIDER_DIALOG, id, value)
+    click_node(control(SLIDER_DIALOG, OK))
+    check(window_gone(SLIDER_DIALOG), "OK takes the values for both")
+check(save_by_keys(document) and sliders() == [(70, 7, 30)] * 2, f"both saved sliders have them ({sliders()})")
+chord(window, "ctrl+z")
+settle()
+check(save_by_keys(document) and sliders() == [(50, 5, 20)] * 2, f"one Ctrl+Z takes them back from both ({sliders()})")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")

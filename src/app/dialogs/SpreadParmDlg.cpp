@@ -130,7 +130,8 @@ void CSpreadCanvas::DrawItem(ui::CDC& out, const platform::RECT& item)
     if (m_bFirstDraw || !m_surface.HasSize(width, height)) {
         if (!m_surface.Create(width, height))
             return;
-        if (m_bFirstDraw && !m_font.CreateFont(-9, 500, false, false, ui::UiHost().MessageFace()))
+        if (m_bFirstDraw && !m_font.CreateFont(-platform::MulDiv(7, platform::GetScreenDpi(), 72), 500, false, false,
+                                                  ui::UiHost().MessageFace()))
             platform::AfxMessageBox("Could Not create spreadparm font", platform::MB_OK);
         m_bFirstDraw = false;
     }

@@ -150,8 +150,11 @@ std::string CGoToFrame::TextFor(const CZevMovie* movie) const
     if (m_bByKeyFrame) {
         const CZevMovie* own = MovieOr(movie);
         const int count = own ? own->GetKeyFrameCount() : 0;
-        // A target past the list names the last key frame.
+        // A target past the list names the last key frame, and goes there
+        // from then on (actions are never made const, only shown through a
+        // const path).
         const int index = count > 0 && m_nKeyFrame >= count ? count - 1 : m_nKeyFrame;
+        const_cast<CGoToFrame*>(this)->m_nKeyFrame = index;
         // With scenes, the number counts within the scene, which is named.
         const CDocumentHost& host = GetDocumentHost();
         const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;

@@ -71,6 +71,9 @@ void CJavascriptHtml5::WriteButtonCall(const std::string& button, std::ostream& 
             << "]; if (typeof f === \"function\") f(); });\n";
         return;
     }
+    // A page script has no other form: the press it goes on stays with it.
+    if (!m_bPress && !m_bRollOver)
+        m_bPress = 1;
     out << button << ".action({mouse:" << Html5MouseEvent(*this) << ", js:" << QuotedLiteral(m_strHtml5FunctionName)
         << "});\n";
 }
