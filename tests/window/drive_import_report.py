@@ -37,6 +37,24 @@ LONG_FRAMES = 40000
 EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
+def rectangle_shape(id):
+    """DefineShape of a 20 x 10 pixel rectangle filled red at (20, 10)."""
+    def signed(v, n):
+        return format(v & ((1 << n) - 1), f"0{n}b")
+    bits = format(12, "05b") + "".join(signed(v, 12) for v in (400, 800, 200, 400))
+    bits += "0" * (-len(bits) % 8)
+    head = struct.pack("<H", id) + int(bits, 2).to_bytes(len(bits) // 8, "big")
+    head += bytes((1, 0x00, 255, 0, 0, 0))  # one solid fill, no lines
+    bits = format(1, "04b") + format(0, "04b")
+    bits += "0" + "00101" + format(12, "05b") + signed(400, 12) + signed(200, 12) + "1"
+    for dx, dy in ((400, 0), (0, 200), (-400, 0), (0, -200)):
+        bits += "11" + format(10, "04b") + "1" + signed(dx, 12) + signed(dy, 12)
+    bits += "000000"
+    bits += "0" * (-len(bits) % 8)
+    tag = head + int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return struct.pack("<HI", (2 << 6) | 0x3F, len(tag)) + tag
+
+
 def write_swf(path, width, height):
     """A SWF 8 movie of one frame, `width` x `height` pixels, on green, with
     a free-character tag the import leaves out and an MP3 sound started in it."""
@@ -46,6 +64,7 @@ def write_swf(path, width, height):
     body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
+    body += rectangle_shape(3) + struct.pack("<HBHH", (26 << 6) | 6, 0x06, 1, 3) + b"\0"  # placed at 0, 0
     # 60 MPEG-1 Layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each).
     frames = (b"\xff\xfb\x90\x64" + bytes(413)) * 60
     sound = struct.pack("<HBIh", 2, 0x2E, 60 * 1152, 0) + frames
@@ -192,6 +211,10 @@ if report:
 # tree waits until the import ends, so the report is found and closed as
 # the X server shows it.
 save_by_keys(document)
+# The movie's rectangle came in as a symbol and its instance.
+with open(document, "rb") as f:
+    saved = f.read()
+check(b"$ntp$" in saved and b"$nts$" in saved, "the movie's shape is saved as a symbol and its instance")
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
