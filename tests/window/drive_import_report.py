@@ -55,6 +55,14 @@ def rectangle_shape(id):
     return struct.pack("<HI", (2 << 6) | 0x3F, len(tag)) + tag
 
 
+def place_twice_as_wide(id):
+    """PlaceObject2 of the character at depth 1, twice as wide as drawn."""
+    bits = "1" + format(20, "05b") + format(0x20000, "020b") + format(0x10000, "020b") + "0" + format(0, "05b")
+    bits += "0" * (-len(bits) % 8)
+    matrix = int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return struct.pack("<HBHH", (26 << 6) | (5 + len(matrix)), 0x06, 1, id) + matrix
+
+
 def write_swf(path, width, height):
     """A SWF 8 movie of one frame, `width` x `height` pixels, on green, with
     a free-character tag the import leaves out and an MP3 sound started in it."""
@@ -64,7 +72,7 @@ def write_swf(path, width, height):
     body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
-    body += rectangle_shape(3) + struct.pack("<HBHH", (26 << 6) | 6, 0x06, 1, 3) + b"\0"  # placed at 0, 0
+    body += rectangle_shape(3) + place_twice_as_wide(3)
     # 60 MPEG-1 Layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each).
     frames = (b"\xff\xfb\x90\x64" + bytes(413)) * 60
     sound = struct.pack("<HBIh", 2, 0x2E, 60 * 1152, 0) + frames
@@ -215,6 +223,54 @@ save_by_keys(document)
 with open(document, "rb") as f:
     saved = f.read()
 check(b"$ntp$" in saved and b"$nts$" in saved, "the movie's shape is saved as a symbol and its instance")
+# The Movie Overview lists the instance under the symbol's name.
+symbol_name = saved.split(b"$ntp$\r\n$n$\r\n", 1)[-1].split(b"\r\n", 1)[0].decode("latin-1")
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    rows = overview_rows()
+    check(any(label == symbol_name for label, _ in rows), f"the overview lists {symbol_name} ({rows})")
+    close_by_caption("Movie Overview")
+
+
+def red_box(picture, inside=(0, 0, 1 << 16, 1 << 16)):
+    """The box of the pure red pixels of a picture inside a rectangle, or None."""
+    left, top, right, bottom = inside
+    points = [(x, y) for x, y in where(picture, bytes((255, 0, 0))) if left <= x < right and top <= y < bottom]
+    return (min(x for x, _ in points), min(y for _, y in points), max(x for x, _ in points),
+            max(y for _, y in points)) if points else None
+
+
+# The instance is drawn twice as wide as its drawing. A click on its right
+# half, where the drawing itself does not lie, chooses the symbol; Is a
+# symbol -> no makes it a plain shape in the same place, and the symbol
+# stays in the file.
+window = find_window("steps.zev - Pellwick", 5)
+STAGE_AREA = (0, 100, 1200, 900)
+drawn = red_box(render(document, 1, "symbol"))
+box = red_box(screenshot("root", "symbol-stage"), STAGE_AREA)
+if check(drawn is not None and box is not None and box[2] - box[0] > 30,
+         f"the stage shows the imported rectangle twice as wide ({box}; {drawn} in the render's stage)"):
+    xdotool("mousemove", str(box[2] - 4), str((box[1] + box[3]) // 2), "click", "1")
+    settle()
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    chosen = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10) is not None,
+                   "a click on the scaled half chooses the symbol")
+    put_back = tall_property_window()
+    made_plain = bool(chosen) and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
+    if put_back:
+        put_back()
+    panel = property_window(read_tree())
+    if panel:
+        close_by_caption(panel["title"])
+    if made_plain:
+        check(save_by_keys(document), "Ctrl+S saves the plain shape")
+        with open(document, "rb") as f:
+            plain = f.read()
+        check(b"$nts$" not in plain and b"$ntp$" in plain, "the instance is gone, the symbol stays in the file")
+        after = red_box(screenshot("root", "plain-stage"), STAGE_AREA)
+        check(after == box, f"the plain shape stands where the symbol stood ({after}, {box})")
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
