@@ -37,16 +37,27 @@ LONG_FRAMES = 40000
 EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
-def rectangle_shape(id):
-    """DefineShape of a 20 x 10 pixel rectangle filled red at (20, 10)."""
-    def signed(v, n):
-        return format(v & ((1 << n) - 1), f"0{n}b")
-    bits = format(12, "05b") + "".join(signed(v, 12) for v in (400, 800, 200, 400))
+def signed(v, n):
+    return format(v & ((1 << n) - 1), f"0{n}b")
+
+
+def rectangle_shape(id, top=200, gradient=False):
+    """DefineShape of a 20 x 10 pixel rectangle at (20, top / 20), filled red,
+    or with a linear gradient from a darker red at its left to blue at its right."""
+    bits = format(12, "05b") + "".join(signed(v, 12) for v in (400, 800, top, top + 200))
     bits += "0" * (-len(bits) % 8)
     head = struct.pack("<H", id) + int(bits, 2).to_bytes(len(bits) // 8, "big")
-    head += bytes((1, 0x00, 255, 0, 0, 0))  # one solid fill, no lines
+    if gradient:
+        # The gradient square (32768 twips) scaled onto the rectangle.
+        bits = "1" + format(12, "05b") + signed(800, 12) + signed(400, 12) + "0" + format(12, "05b")
+        bits += signed(600, 12) + signed(top + 100, 12)
+        bits += "0" * (-len(bits) % 8)
+        head += bytes((1, 0x10)) + int(bits, 2).to_bytes(len(bits) // 8, "big")
+        head += bytes((2, 0, 250, 0, 0, 255, 0, 0, 255, 0))  # two records, no lines
+    else:
+        head += bytes((1, 0x00, 255, 0, 0, 0))  # one solid fill, no lines
     bits = format(1, "04b") + format(0, "04b")
-    bits += "0" + "00101" + format(12, "05b") + signed(400, 12) + signed(200, 12) + "1"
+    bits += "0" + "00101" + format(12, "05b") + signed(400, 12) + signed(top, 12) + "1"
     for dx, dy in ((400, 0), (0, 200), (-400, 0), (0, -200)):
         bits += "11" + format(10, "04b") + "1" + signed(dx, 12) + signed(dy, 12)
     bits += "000000"
@@ -55,12 +66,12 @@ def rectangle_shape(id):
     return struct.pack("<HI", (2 << 6) | 0x3F, len(tag)) + tag
 
 
-def place_twice_as_wide(id):
-    """PlaceObject2 of the character at depth 1, twice as wide as drawn."""
+def place_twice_as_wide(id, depth=1):
+    """PlaceObject2 of the character at the depth, twice as wide as drawn."""
     bits = "1" + format(20, "05b") + format(0x20000, "020b") + format(0x10000, "020b") + "0" + format(0, "05b")
     bits += "0" * (-len(bits) % 8)
     matrix = int(bits, 2).to_bytes(len(bits) // 8, "big")
-    return struct.pack("<HBHH", (26 << 6) | (5 + len(matrix)), 0x06, 1, id) + matrix
+    return struct.pack("<HBHH", (26 << 6) | (5 + len(matrix)), 0x06, depth, id) + matrix
 
 
 def write_swf(path, width, height):
@@ -73,6 +84,7 @@ def write_swf(path, width, height):
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
     body += rectangle_shape(3) + place_twice_as_wide(3)
+    body += rectangle_shape(4, top=500, gradient=True) + place_twice_as_wide(4, depth=2)
     # 60 MPEG-1 Layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each).
     frames = (b"\xff\xfb\x90\x64" + bytes(413)) * 60
     sound = struct.pack("<HBIh", 2, 0x2E, 60 * 1152, 0) + frames
@@ -268,9 +280,39 @@ if check(drawn is not None and box is not None and box[2] - box[0] > 30,
         check(save_by_keys(document), "Ctrl+S saves the plain shape")
         with open(document, "rb") as f:
             plain = f.read()
-        check(b"$nts$" not in plain and b"$ntp$" in plain, "the instance is gone, the symbol stays in the file")
+        check(plain.count(b"$nts$") == saved.count(b"$nts$") - 1 and plain.count(b"$ntp$") == saved.count(b"$ntp$"),
+              "the instance is gone, the symbol stays in the file")
         after = red_box(screenshot("root", "plain-stage"), STAGE_AREA)
         check(after == box, f"the plain shape stands where the symbol stood ({after}, {box})")
+        # The gradient-filled symbol below it, made plain the same way, shows
+        # the same colours: its gradient's terms take the instance's.
+        left, top = box[0] - 40, box[1] - 10
+        # Inside its edges, where the selection's handles do not fall.
+        inside = (left + 45, top + 27, left + 72, top + 33)
+
+        def gradient_pixels(name):
+            w, _, p = read_ppm(screenshot("root", name))
+            return [p[(y * w + x) * 3:(y * w + x) * 3 + 3] for y in range(inside[1], inside[3])
+                    for x in range(inside[0], inside[2])]
+        before = gradient_pixels("gradient-symbol")
+        xdotool("mousemove", str(left + 75), str(top + 30), "click", "1")
+        settle()
+        if not property_window(read_tree()):
+            xdotool("key", "p")
+        turned = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10)
+                       is not None, "a click on the gradient's widened half chooses its symbol")
+        put_back = tall_property_window()
+        made_plain = turned and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
+        if put_back:
+            put_back()
+        panel = property_window(read_tree())
+        if panel:
+            close_by_caption(panel["title"])
+        if made_plain:
+            shown = gradient_pixels("gradient-plain")
+            differing = sum(1 for a, b in zip(before, shown) if max(abs(x - y) for x, y in zip(a, b)) > 8)
+            check(len(set(before)) > 10 and differing == 0,
+                  f"the plain shape's gradient shows as the symbol's did ({differing} of {len(before)} pixels differ)")
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
