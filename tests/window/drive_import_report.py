@@ -253,6 +253,26 @@ def red_box(picture, inside=(0, 0, 1 << 16, 1 << 16)):
             max(y for _, y in points)) if points else None
 
 
+def made_plain_at(x, y, what):
+    """A click at (x, y) chooses a symbol (its Is a symbol row shows yes),
+    whose row is then set to no; the property window is closed again.
+    Whether the symbol was chosen and made plain."""
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    settle()
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    chosen = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10) is not None,
+                   what)
+    put_back = tall_property_window()
+    made_plain = chosen and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
+    if put_back:
+        put_back()
+    panel = property_window(read_tree())
+    if panel:
+        close_by_caption(panel["title"])
+    return made_plain
+
+
 # The instance is drawn twice as wide as its drawing. A click on its right
 # half, where the drawing itself does not lie, chooses the symbol; Is a
 # symbol -> no makes it a plain shape in the same place, and the symbol
@@ -263,20 +283,7 @@ drawn = red_box(render(document, 1, "symbol"))
 box = red_box(screenshot("root", "symbol-stage"), STAGE_AREA)
 if check(drawn is not None and box is not None and box[2] - box[0] > 30,
          f"the stage shows the imported rectangle twice as wide ({box}; {drawn} in the render's stage)"):
-    xdotool("mousemove", str(box[2] - 4), str((box[1] + box[3]) // 2), "click", "1")
-    settle()
-    if not property_window(read_tree()):
-        xdotool("key", "p")
-    chosen = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10) is not None,
-                   "a click on the scaled half chooses the symbol")
-    put_back = tall_property_window()
-    made_plain = bool(chosen) and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
-    if put_back:
-        put_back()
-    panel = property_window(read_tree())
-    if panel:
-        close_by_caption(panel["title"])
-    if made_plain:
+    if made_plain_at(box[2] - 4, (box[1] + box[3]) // 2, "a click on the scaled half chooses the symbol"):
         check(save_by_keys(document), "Ctrl+S saves the plain shape")
         with open(document, "rb") as f:
             plain = f.read()
@@ -294,25 +301,12 @@ if check(drawn is not None and box is not None and box[2] - box[0] > 30,
             w, _, p = read_ppm(screenshot("root", name))
             return [p[(y * w + x) * 3:(y * w + x) * 3 + 3] for y in range(inside[1], inside[3])
                     for x in range(inside[0], inside[2])]
-        before = gradient_pixels("gradient-symbol")
-        xdotool("mousemove", str(left + 75), str(top + 30), "click", "1")
-        settle()
-        if not property_window(read_tree()):
-            xdotool("key", "p")
-        turned = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10)
-                       is not None, "a click on the gradient's widened half chooses its symbol")
-        put_back = tall_property_window()
-        made_plain = turned and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
-        if put_back:
-            put_back()
-        panel = property_window(read_tree())
-        if panel:
-            close_by_caption(panel["title"])
-        if made_plain:
+        colours = gradient_pixels("gradient-symbol")
+        if made_plain_at(left + 75, top + 30, "a click on the gradient's widened half chooses its symbol"):
             shown = gradient_pixels("gradient-plain")
-            differing = sum(1 for a, b in zip(before, shown) if max(abs(x - y) for x, y in zip(a, b)) > 8)
-            check(len(set(before)) > 10 and differing == 0,
-                  f"the plain shape's gradient shows as the symbol's did ({differing} of {len(before)} pixels differ)")
+            differing = sum(1 for a, b in zip(colours, shown) if max(abs(x - y) for x, y in zip(a, b)) > 8)
+            check(len(set(colours)) > 10 and differing == 0,
+                  f"the plain shape's gradient shows as the symbol's did ({differing} of {len(colours)} pixels differ)")
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)
