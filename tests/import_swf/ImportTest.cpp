@@ -22,6 +22,7 @@
 #include "model/font/FontName.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -30,6 +31,8 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/text/TextByFrame.h"
@@ -67,6 +70,18 @@ protected:
         return report;
     }
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    // The drawing an imported shape's symbol shows and where its instance
+    // puts it (the placements read this way neither scale nor turn).
+    static NSidedByFrame* Drawing(ShapeByFrame* record, float& x, float& y)
+    {
+        auto* instance = dynamic_cast<CNonTextByFrame*>(record);
+        if (!instance)
+            return nullptr;
+        x = instance->m_X, y = instance->m_Y;
+        auto* symbol = dynamic_cast<CShapeNonText*>(instance->GetShape());
+        CGlyphHolder* holder = symbol ? symbol->GetGlyphHolder() : nullptr;
+        return holder ? dynamic_cast<NSidedByFrame*>(holder->GetCurrentShape()) : nullptr;
+    }
     std::vector<ShapeByFrame*> Records(CZevMovie& movie, int keyFrame)
     {
         std::vector<ShapeByFrame*> out;
@@ -111,7 +126,8 @@ TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
     EXPECT_EQ(m_Doc.m_FrameRate, 12u);
     const auto records = Records(Main(), 0);
     ASSERT_EQ(records.size(), 1u);
-    auto* shape = dynamic_cast<NSidedByFrame*>(records[0]);
+    float x = 0, y = 0;
+    auto* shape = Drawing(records[0], x, y);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->GetBodyColor(), 0x0080FFu);
     EXPECT_TRUE(shape->IsClosed());
@@ -121,10 +137,74 @@ TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
     float l, r, t, b;
     shape->GetXExtent(l, r);
     shape->GetYExtent(t, b);
-    EXPECT_FLOAT_EQ(l, left + 11);
-    EXPECT_FLOAT_EQ(r, left + 61);
-    EXPECT_FLOAT_EQ(t, top + 20);
-    EXPECT_FLOAT_EQ(b, top + 50);
+    EXPECT_FLOAT_EQ(x + l, left + 11);
+    EXPECT_FLOAT_EQ(x + r, left + 61);
+    EXPECT_FLOAT_EQ(y + t, top + 20);
+    EXPECT_FLOAT_EQ(y + b, top + 50);
+}
+
+// Each outline of a shape becomes a symbol: its drawing stays where the
+// shape defines it, the instance carries the placement, and the document
+// keeps and opens it as a symbol.
+TEST_F(SwfImport, EachOutlineOfAShapeIsASymbolWhoseInstanceCarriesThePlacement)
+{
+    Bytes place;
+    place.push_back(0x06);
+    U16(place, 1);
+    U16(place, 1);
+    Append(place, Matrix(100, 40, 0x20000, 0x10000));
+    const auto report = Import(Movie({RectangleShape(1, 200, 400, 1000, 600, 0xFF8000), Tag(26, place), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* instance = dynamic_cast<CNonTextByFrame*>(records[0]);
+    ASSERT_NE(instance, nullptr);
+    auto* symbol = dynamic_cast<CShapeNonText*>(instance->GetShape());
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(symbol->IsSymbolKind());
+    EXPECT_EQ(instance->m_BodyColor, 0x0080FFu);
+    EXPECT_FLOAT_EQ(instance->m_fSx, 2.0f);
+    EXPECT_FLOAT_EQ(instance->m_fSy, 1.0f);
+    EXPECT_FLOAT_EQ(instance->m_fCos, 0.0f);
+    EXPECT_FLOAT_EQ(instance->m_fSin, 0.0f);
+    const float left = 304 - 100, top = 203 - 50;
+    EXPECT_FLOAT_EQ(instance->m_X, left + 5);
+    EXPECT_FLOAT_EQ(instance->m_Y, top + 2);
+    float x = 0, y = 0;
+    NSidedByFrame* outline = Drawing(instance, x, y);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_TRUE(outline->IsClosed());
+    ASSERT_EQ(outline->GetVertexCount(), 4);
+    float l, r, t, b;
+    outline->GetXExtent(l, r);
+    outline->GetYExtent(t, b);
+    EXPECT_FLOAT_EQ(l, 10);
+    EXPECT_FLOAT_EQ(r, 60);
+    EXPECT_FLOAT_EQ(t, 20);
+    EXPECT_FLOAT_EQ(b, 50);
+    CRect box;
+    instance->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    EXPECT_NEAR(box.left, left + 25, 1);
+    EXPECT_NEAR(box.right, left + 125, 1);
+    EXPECT_NEAR(box.top, top + 22, 1);
+    EXPECT_NEAR(box.bottom, top + 52, 1);
+
+    const auto path = std::filesystem::path(testing::TempDir()) / "swf-import-symbol.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(path.string()), 1);
+    std::ifstream in(path);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("$ntp$"), std::string::npos);
+    EXPECT_NE(saved.find("$nts$"), std::string::npos);
+    CZevDoc reopened;
+    CDocumentHost* previous = SetDocumentHost(&reopened);
+    ASSERT_EQ(reopened.OnOpenDocument(path.string()), 1);
+    CVKeyFrame* frame = reopened.GetMovie()->GetKeyFrame(0);
+    ASSERT_NE(frame, nullptr);
+    bool symbolAgain = false;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        symbolAgain = symbolAgain || (record && dynamic_cast<CShapeNonText*>(record->GetShape()));
+    SetDocumentHost(previous);
+    EXPECT_TRUE(symbolAgain);
 }
 
 // The document takes the movie's stage and rate as far as it can hold them,
@@ -163,7 +243,7 @@ TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
     EXPECT_TRUE(Records(Main(), 0).empty());
     bool found = false;
     for (ShapeByFrame* r : Records(Main(), 1))
-        found = found || dynamic_cast<NSidedByFrame*>(r);
+        found = found || dynamic_cast<CNonTextByFrame*>(r);
     EXPECT_TRUE(found);
 }
 
@@ -241,16 +321,17 @@ TEST_F(SwfImport, IntoAClipBeingEditedTheMovieGoesOnTheClipsTimeline)
     EXPECT_EQ(outside[0], placed);
     const auto records = Records(*clip->GetMovie(), 0);
     ASSERT_EQ(records.size(), 1u);
-    auto* shape = dynamic_cast<NSidedByFrame*>(records[0]);
+    float x = 0, y = 0;
+    auto* shape = Drawing(records[0], x, y);
     ASSERT_NE(shape, nullptr);
     // The centre of the movie's 200 x 100 stage is the clip's origin.
     float l, r, t, b;
     shape->GetXExtent(l, r);
     shape->GetYExtent(t, b);
-    EXPECT_FLOAT_EQ(l, -100 + 11);
-    EXPECT_FLOAT_EQ(r, -100 + 61);
-    EXPECT_FLOAT_EQ(t, -50 + 20);
-    EXPECT_FLOAT_EQ(b, -50 + 50);
+    EXPECT_FLOAT_EQ(x + l, -100 + 11);
+    EXPECT_FLOAT_EQ(x + r, -100 + 61);
+    EXPECT_FLOAT_EQ(y + t, -50 + 20);
+    EXPECT_FLOAT_EQ(y + b, -50 + 50);
 }
 
 TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
@@ -357,13 +438,16 @@ TEST_F(SwfImport, EdgesThatFillBothSidesGiveEachFillItsWholeRegion)
     const uint32_t colors[] = {0x0000FFu, 0xFF0000u};
     float left[2] = {};
     for (size_t i = 0; i < 2; ++i) {
-        auto* shape = dynamic_cast<NSidedByFrame*>(records[i]);
+        float x = 0, y = 0;
+        auto* shape = Drawing(records[i], x, y);
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->GetBodyColor(), colors[i]) << i;
         EXPECT_TRUE(shape->IsClosed()) << i;
         EXPECT_EQ(shape->GetVertexCount(), 4) << i;
         float r, t, bottom;
         shape->GetXExtent(left[i], r);
+        left[i] += x;
+        r += x;
         shape->GetYExtent(t, bottom);
         EXPECT_FLOAT_EQ(r - left[i], 50) << i;
         EXPECT_FLOAT_EQ(bottom - t, 50) << i;
@@ -381,14 +465,20 @@ TEST_F(SwfImport, AShapeMovedInEveryFrameKeepsOneOutline)
     const auto report = Import(Movie(tags));
     ASSERT_TRUE(report.ok) << report.error;
     ASSERT_EQ(report.keyFrames, 21);
-    auto* definition = dynamic_cast<NSidedShape*>(Records(Main(), 0)[0]->GetShape());
-    ASSERT_NE(definition, nullptr);
-    EXPECT_EQ(definition->GetVertexParentCount(), 4);
+    auto* symbol = dynamic_cast<CShapeNonText*>(Records(Main(), 0)[0]->GetShape());
+    ASSERT_NE(symbol, nullptr);
+    float x0 = 0, y0 = 0;
+    NSidedByFrame* drawing = Drawing(Records(Main(), 0)[0], x0, y0);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_NE(drawing->GetShape(), nullptr);
+    EXPECT_EQ(drawing->GetShape()->GetVertexParentCount(), 4);
+    EXPECT_EQ(drawing->GetVertexCount(), 4);
     for (int k = 0; k < 21; ++k) {
-        auto* record = dynamic_cast<ShapeWVByFrame*>(Records(Main(), k)[0]);
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->GetShape(), definition);
-        EXPECT_EQ(record->GetVertexCount(), 4) << k;
+        ShapeByFrame* record = Records(Main(), k)[0];
+        float x = 0, y = 0;
+        EXPECT_EQ(record->GetShape(), symbol);
+        EXPECT_EQ(Drawing(record, x, y), drawing) << k;
+        EXPECT_FLOAT_EQ(x - x0, 2.5f * static_cast<float>(k)) << k;
     }
 }
 
@@ -895,12 +985,15 @@ TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
     EXPECT_EQ(png[1], 'P');
     const std::vector<ShapeByFrame*> records = Records(Main(), 0);
     ASSERT_EQ(records.size(), 1u);
-    const CShapeBitmap* bitmap = records[0]->GetShape()->GetFillBitmap();
+    float x = 0, y = 0;
+    NSidedByFrame* drawing = Drawing(records[0], x, y);
+    ASSERT_NE(drawing, nullptr);
+    const CShapeBitmap* bitmap = drawing->GetShape()->GetFillBitmap();
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->GetFileName(), (folder / "m_Img0.png").string());
     // Ten stage pixels a bitmap pixel, from the shape's corner.
-    EXPECT_FLOAT_EQ(records[0]->GetBsx(), 10.0f);
-    EXPECT_FLOAT_EQ(records[0]->GetBsy(), 10.0f);
+    EXPECT_FLOAT_EQ(drawing->GetBsx(), 10.0f);
+    EXPECT_FLOAT_EQ(drawing->GetBsy(), 10.0f);
     std::filesystem::remove_all(folder);
 }
 

@@ -56,10 +56,11 @@ struct TestFont : CMergeableFont {
     std::vector<bool> m_Used;
 };
 
-// A text that names a font; it keeps one use of it.
-struct FontText : CShapeText {
-    FontText(TestFont* font, std::string text) : CShapeText("t"), m_Text(std::move(text)) { SetFont(font->AsShapeFont()); }
-    ~FontText() override { SetFont(nullptr); }
+// A text (or a text field) that names a font; it keeps one use of it.
+template <class Base>
+struct FontUser : Base {
+    FontUser(TestFont* font, std::string text) : Base("t"), m_Text(std::move(text)) { SetFont(font->AsShapeFont()); }
+    ~FontUser() override { SetFont(nullptr); }
     CShapeFont* GetFont() const override { return m_Font; }
     void SetFont(CShapeFont* font) override
     {
@@ -78,6 +79,7 @@ struct FontText : CShapeText {
     CShapeFont* m_Font = nullptr;
     std::string m_Text;
 };
+using FontText = FontUser<CShapeText>;
 
 // A drawn shape filled with `bitmap`: it holds one use of it.
 NSidedShape* BitmapFill(CShapeBitmap* bitmap)
@@ -118,6 +120,25 @@ TEST_F(MergeTest, EqualFontsMergeIntoTheFirstAndKeepOnlyTheCharactersShown)
     // The export preparation resets the fonts' ids too.
     m_Movie.ResetExportIds();
     EXPECT_EQ(first->m_ExportId, -1);
+}
+
+// A text field's font keeps the outlines of the characters the field
+// embeds as well as those of its text: the exported field draws what the
+// movie later types into it.
+TEST_F(MergeTest, AFieldKeepsTheOutlinesOfTheCharactersItEmbeds)
+{
+    SetCharacterSetBuilder([](int flags, int, const std::string&, std::string& out) {
+        if (flags & 8)
+            out += "0123456789";
+    });
+    auto* font = new TestFont("Arial", 0, {' ', '0', '7', 'a', 'q'});
+    m_Movie.AddShapeFont(font);
+    auto* field = new FontUser<CTextField>(font, "a");
+    field->SetEmbedFlags(8);
+    Define(m_Movie, field);
+    m_Movie.MergeDuplicateFonts();
+    SetCharacterSetBuilder(nullptr);
+    EXPECT_EQ(font->m_Codes, (std::vector<int>{' ', '0', '7', 'a'}));
 }
 
 TEST_F(MergeTest, AFontThatKeepsItsIdentityIsNeverFoldedButTakesLaterOnes)

@@ -201,4 +201,58 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
               f"the frame marker moves down to the next key frame's row ({before} before)")
 
 close_without_saving(program, window)
+
+# A component's name is an instance name: renamed in the List of Objects
+# (F9), a name with a blank is refused with the rule's message and the row
+# keeps its name; a name that keeps the rule is taken and saved.
+components = os.path.join(WORK, "components.zev")
+fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
+shutil.copy(os.path.join(fixtures, "components.zev"), components)
+# The play-list file and the slide picture the document names lie beside it.
+for media in ("pics", "media"):
+    shutil.copytree(os.path.join(fixtures, media), os.path.join(WORK, media), dirs_exist_ok=True)
+program, window = open_document(components)
+chord(window, "F9")
+OBJECT_TREE = 1366
+
+
+def object_row(label):
+    shown = tree_window("Objects", 15)
+    tree = find_node(shown, id=OBJECT_TREE) if shown else None
+    return next((r for r in (tree or {}).get("rows", []) if r.get("label") == label), None)
+
+
+def rename_row(label, typed):
+    """Two clicks on the row's label text, 6 pixels apart so that they are no
+    double click (the second, on the chosen row, opens its editor), the text
+    typed over and Return."""
+    row = object_row(label)
+    if not check(row is not None, f"the List of Objects lists {label}"):
+        return False
+    x, y, _, h = row["rect"]
+    for dx in (56, 62):
+        xdotool("mousemove", str(x + dx), str(y + h // 2), "click", "1")
+        settle()
+    editor = wait_for(lambda t: find_node(find_node(tree_window("Objects", 1) or {}, id=OBJECT_TREE) or {},
+                                          **{"class": "Edit"}), 10)
+    if not check(editor is not None, f"a click on the chosen {label} row's label edits it"):
+        return False
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "--delay", "20", typed)
+    xdotool("key", "Return")
+    settle()
+    return True
+
+
+if rename_row("okButton", "my button"):
+    check(answer_message("Name must contain no spaces and begin with a character (a-z or A-Z).",
+                         "a name with a blank is refused") is not None, "the component's new name keeps the rule")
+    check(object_row("okButton") is not None and object_row("my button") is None,
+          "the refused name leaves the row as it was")
+    if rename_row("okButton", "okGo"):
+        check(wait_for(lambda t: object_row("okGo"), 10) is not None, "a name that keeps the rule is taken")
+        check(save_by_keys(components), "Ctrl+S saves the renamed component")
+        with open(components, "rb") as f:
+            check(b"$n$\r\nokGo\r\n" in f.read(), "the saved component carries its new name")
+close_without_saving(program, window)
 finish()

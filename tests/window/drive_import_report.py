@@ -37,6 +37,43 @@ LONG_FRAMES = 40000
 EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
+def signed(v, n):
+    return format(v & ((1 << n) - 1), f"0{n}b")
+
+
+def rectangle_shape(id, top=200, gradient=False):
+    """DefineShape of a 20 x 10 pixel rectangle at (20, top / 20), filled red,
+    or with a linear gradient from a darker red at its left to blue at its right."""
+    bits = format(12, "05b") + "".join(signed(v, 12) for v in (400, 800, top, top + 200))
+    bits += "0" * (-len(bits) % 8)
+    head = struct.pack("<H", id) + int(bits, 2).to_bytes(len(bits) // 8, "big")
+    if gradient:
+        # The gradient square (32768 twips) scaled onto the rectangle.
+        bits = "1" + format(12, "05b") + signed(800, 12) + signed(400, 12) + "0" + format(12, "05b")
+        bits += signed(600, 12) + signed(top + 100, 12)
+        bits += "0" * (-len(bits) % 8)
+        head += bytes((1, 0x10)) + int(bits, 2).to_bytes(len(bits) // 8, "big")
+        head += bytes((2, 0, 250, 0, 0, 255, 0, 0, 255, 0))  # two records, no lines
+    else:
+        head += bytes((1, 0x00, 255, 0, 0, 0))  # one solid fill, no lines
+    bits = format(1, "04b") + format(0, "04b")
+    bits += "0" + "00101" + format(12, "05b") + signed(400, 12) + signed(top, 12) + "1"
+    for dx, dy in ((400, 0), (0, 200), (-400, 0), (0, -200)):
+        bits += "11" + format(10, "04b") + "1" + signed(dx, 12) + signed(dy, 12)
+    bits += "000000"
+    bits += "0" * (-len(bits) % 8)
+    tag = head + int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return struct.pack("<HI", (2 << 6) | 0x3F, len(tag)) + tag
+
+
+def place_twice_as_wide(id, depth=1):
+    """PlaceObject2 of the character at the depth, twice as wide as drawn."""
+    bits = "1" + format(20, "05b") + format(0x20000, "020b") + format(0x10000, "020b") + "0" + format(0, "05b")
+    bits += "0" * (-len(bits) % 8)
+    matrix = int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return struct.pack("<HBHH", (26 << 6) | (5 + len(matrix)), 0x06, depth, id) + matrix
+
+
 def write_swf(path, width, height):
     """A SWF 8 movie of one frame, `width` x `height` pixels, on green, with
     a free-character tag the import leaves out and an MP3 sound started in it."""
@@ -46,6 +83,8 @@ def write_swf(path, width, height):
     body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, 1)
     body += struct.pack("<H3B", (9 << 6) | 3, 0, 160, 60)  # SetBackgroundColor
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
+    body += rectangle_shape(3) + place_twice_as_wide(3)
+    body += rectangle_shape(4, top=500, gradient=True) + place_twice_as_wide(4, depth=2)
     # 60 MPEG-1 Layer III frames of 128 kbit/s at 44.1 kHz (417 bytes each).
     frames = (b"\xff\xfb\x90\x64" + bytes(413)) * 60
     sound = struct.pack("<HBIh", 2, 0x2E, 60 * 1152, 0) + frames
@@ -192,6 +231,82 @@ if report:
 # tree waits until the import ends, so the report is found and closed as
 # the X server shows it.
 save_by_keys(document)
+# The movie's rectangle came in as a symbol and its instance.
+with open(document, "rb") as f:
+    saved = f.read()
+check(b"$ntp$" in saved and b"$nts$" in saved, "the movie's shape is saved as a symbol and its instance")
+# The Movie Overview lists the instance under the symbol's name.
+symbol_name = saved.split(b"$ntp$\r\n$n$\r\n", 1)[-1].split(b"\r\n", 1)[0].decode("latin-1")
+xdotool("key", "alt+F3")
+if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    rows = overview_rows()
+    check(any(label == symbol_name for label, _ in rows), f"the overview lists {symbol_name} ({rows})")
+    close_by_caption("Movie Overview")
+
+
+def red_box(picture, inside=(0, 0, 1 << 16, 1 << 16)):
+    """The box of the pure red pixels of a picture inside a rectangle, or None."""
+    left, top, right, bottom = inside
+    points = [(x, y) for x, y in where(picture, bytes((255, 0, 0))) if left <= x < right and top <= y < bottom]
+    return (min(x for x, _ in points), min(y for _, y in points), max(x for x, _ in points),
+            max(y for _, y in points)) if points else None
+
+
+def made_plain_at(x, y, what):
+    """A click at (x, y) chooses a symbol (its Is a symbol row shows yes),
+    whose row is then set to no; the property window is closed again.
+    Whether the symbol was chosen and made plain."""
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    settle()
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    chosen = check(wait_for(lambda t: property_rows(t).get("Is a symbol", {}).get("value") == "yes", 10) is not None,
+                   what)
+    put_back = tall_property_window()
+    made_plain = chosen and choose_in_row(property_rows, "Is a symbol", "no", shown=False)
+    if put_back:
+        put_back()
+    panel = property_window(read_tree())
+    if panel:
+        close_by_caption(panel["title"])
+    return made_plain
+
+
+# The instance is drawn twice as wide as its drawing. A click on its right
+# half, where the drawing itself does not lie, chooses the symbol; Is a
+# symbol -> no makes it a plain shape in the same place, and the symbol
+# stays in the file.
+window = find_window("steps.zev - Pellwick", 5)
+STAGE_AREA = (0, 100, 1200, 900)
+drawn = red_box(render(document, 1, "symbol"))
+box = red_box(screenshot("root", "symbol-stage"), STAGE_AREA)
+if check(drawn is not None and box is not None and box[2] - box[0] > 30,
+         f"the stage shows the imported rectangle twice as wide ({box}; {drawn} in the render's stage)"):
+    if made_plain_at(box[2] - 4, (box[1] + box[3]) // 2, "a click on the scaled half chooses the symbol"):
+        check(save_by_keys(document), "Ctrl+S saves the plain shape")
+        with open(document, "rb") as f:
+            plain = f.read()
+        check(plain.count(b"$nts$") == saved.count(b"$nts$") - 1 and plain.count(b"$ntp$") == saved.count(b"$ntp$"),
+              "the instance is gone, the symbol stays in the file")
+        after = red_box(screenshot("root", "plain-stage"), STAGE_AREA)
+        check(after == box, f"the plain shape stands where the symbol stood ({after}, {box})")
+        # The gradient-filled symbol below it, made plain the same way, shows
+        # the same colours: its gradient's terms take the instance's.
+        left, top = box[0] - 40, box[1] - 10
+        # Inside its edges, where the selection's handles do not fall.
+        inside = (left + 45, top + 27, left + 72, top + 33)
+
+        def gradient_pixels(name):
+            w, _, p = read_ppm(screenshot("root", name))
+            return [p[(y * w + x) * 3:(y * w + x) * 3 + 3] for y in range(inside[1], inside[3])
+                    for x in range(inside[0], inside[2])]
+        colours = gradient_pixels("gradient-symbol")
+        if made_plain_at(left + 75, top + 30, "a click on the gradient's widened half chooses its symbol"):
+            shown = gradient_pixels("gradient-plain")
+            differing = sum(1 for a, b in zip(colours, shown) if max(abs(x - y) for x, y in zip(a, b)) > 8)
+            check(len(set(colours)) > 10 and differing == 0,
+                  f"the plain shape's gradient shows as the symbol's did ({differing} of {len(colours)} pixels differ)")
 before = key_frames(document)
 long_movie = os.path.join(WORK, "long.swf")
 write_long_swf(long_movie, LONG_FRAMES)

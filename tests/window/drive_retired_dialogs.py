@@ -475,6 +475,8 @@ result, text = opened.end()
 check(value_after(text, "label", "$ef$") == "8" and value_after(text, "label", "$f$") == "0",
       f"OK saves the digits to embed and the font ({value_after(text, 'label', '$ef$')}, "
       f"{value_after(text, 'label', '$f$')})")
+# The font keeps the outlines built for them: the blank and the ten digits.
+check(text.count("\n$cp$\n") == 11, f"the font is saved with the 11 outlines embedded ({text.count(chr(10) + '$cp$' + chr(10))})")
 opened = Opened(4632, "Dynamic Text Leading", FIELDS, select=["label"], name="4632-leading")
 # The list has the focus: Down takes the next leading, 4.
 xdotool("key", "Down")

@@ -21,7 +21,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -1849,13 +1852,14 @@ void CInputScript::ApplyPlacementLook(const PlacedCharacter& placed)
         definitions.push_back(placed.definition);
     else
         definitions.assign(placed.shapes.begin(), placed.shapes.end());
+    definitions.insert(definitions.end(), placed.symbols.begin(), placed.symbols.end());
     for (CShapeParent* d : definitions) {
         if (placed.blendMode > 1)
             d->SetBlendMode(placed.blendMode);
         if (auto* symbol = dynamic_cast<CShapeSymbol*>(d); symbol && placed.cacheAsBitmap)
             symbol->m_bBcFlag = 1;
     }
-    if (placed.cacheAsBitmap && !placed.clip && !placed.definition)
+    if (placed.cacheAsBitmap && !placed.clip && !placed.definition && placed.symbols.empty())
         Warn("Missing bitmap cache of a shape");
     if (placed.filters.empty())
         return;
@@ -1990,6 +1994,186 @@ void CInputScript::DiscardOutline(Character& character, size_t index)
         character.endOutlines.erase(character.endOutlines.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+namespace {
+
+// A colour and its transparency through a placement's colour transform.
+void Recolor(const SwfColorTransform& ct, uint32_t color, int transparency, uint32_t& outColor, int& outTransparency)
+{
+    const int r = TransformChannel(color & 0xFF, ct.redMult, ct.redAdd);
+    const int g = TransformChannel((color >> 8) & 0xFF, ct.greenMult, ct.greenAdd);
+    const int b = TransformChannel((color >> 16) & 0xFF, ct.blueMult, ct.blueAdd);
+    const int a = TransformChannel(255 - transparency, ct.alphaMult, ct.alphaAdd);
+    outColor = Bgr(r, g, b);
+    outTransparency = 255 - a;
+}
+
+// Line widths scale with the placement.
+float LineScale(const Placement& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+
+int Thickness(float width) { return width <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(width))); }
+
+// A record of the outline in its colours through the placement's colour
+// transform, its border as wide as the placement makes it.
+template <class Record, class Definition>
+Record* NewOutlineRecord(Definition* definition, const Outline& o, const SwfColorTransform& ct, float scale)
+{
+    uint32_t fill, border;
+    int fillT, borderT;
+    Recolor(ct, o.fillColor, o.fillTransparency, fill, fillT);
+    Recolor(ct, o.borderColor, o.borderTransparency, border, borderT);
+    const float width = o.borderWidth * scale;
+    const int thickness = Thickness(width);
+    auto* record = new Record(definition, fill, thickness, border, o.filled ? 1 : 0);
+    record->SetBodyTransparency(fillT);
+    record->SetBorderTransparency(borderT);
+    if (thickness > 0)
+        record->SetSu(width / static_cast<float>(thickness));
+    return record;
+}
+
+// The outline's vertices onto `record`, each point through `place`.
+//
+// A definition placed again (a later key frame, a morph's next step) keeps
+// its vertex definitions: the records of every frame share them, as the
+// frames of a drawn shape do. New ones for each frame would grow every
+// record's outline with the frames (the export puts the missing ones back
+// in between).
+template <class Place>
+void AppendOutline(NSidedByFrame& record, NSidedShape& definition, const Outline& o, Place place)
+{
+    float x, y, cx, cy;
+    const bool subPaths =
+        std::any_of(o.vertices.begin(), o.vertices.end(), [](const OutlineVertex& v) { return v.restart; });
+    const size_t needed = o.vertices.size() + (!o.closed || subPaths ? 1 : 0) + (subPaths ? 1 : 0);
+    const bool shared = definition.GetVertexParentCount() == static_cast<int>(needed);
+    int next = 0;
+    auto addVertex = [&](bool curve, int restart) {
+        CVertexParent* parent = shared ? definition.GetVertexParentAt(next++) : nullptr;
+        if (!parent || parent->IsCurve() != curve || parent->IsRestart() != (restart != 0)) {
+            if (curve)
+                record.AddCurveVertex(x, y, cx, cy, restart);
+            else
+                record.AddLineVertex(x, y, restart);
+            return;
+        }
+        if (curve)
+            record.AddVertex(new CSplineVertexByFrame(parent, x, y, cx, cy));
+        else
+            record.AddVertex(new CLineVertexByFrame(parent, x, y));
+    };
+    if (!o.closed || subPaths) {
+        // An open path keeps its first point; so does one of sub-paths,
+        // whose closing segment would else run from its last sub-path.
+        place(o.startX, o.startY, x, y);
+        addVertex(false, 0);
+    }
+    for (const OutlineVertex& v : o.vertices) {
+        place(v.x, v.y, x, y);
+        if (v.curve)
+            place(v.cx, v.cy, cx, cy);
+        addVertex(v.curve, v.restart ? 1 : 0);
+    }
+    if (subPaths) {
+        // The outline's closing segment runs from its last point to its
+        // first: a move back to the first point keeps it from cutting
+        // across the last sub-path.
+        place(o.startX, o.startY, x, y);
+        addVertex(false, 1);
+    }
+}
+
+}  // namespace
+
+void CInputScript::GiveBitmap(NSidedShape& definition, const Outline& o, CZevMovie& movie)
+{
+    definition.m_Visible = 1;
+    if (o.bitmapId < 0)
+        return;
+    if (CShapeBitmap* bitmap = UseBitmap(o.bitmapId, movie))
+        definition.SetFillBitmap(bitmap);
+    else
+        Warn("Missing bitmap fill");
+}
+
+// Each outline of a shape becomes a symbol over a drawing of its own, kept
+// where the shape defines it: the placement goes into the instances' terms,
+// so the symbol can carry actions and effects and move as one.
+void CInputScript::PlaceSymbols(CZevMovie& movie, const Character& character, PlacedCharacter& placed)
+{
+    const SwfColorTransform& ct = placed.color;
+    const float scale = LineScale(placed.matrix);
+    for (const Outline& o : character.outlines) {
+        if (!Budget(o.vertices.size() + 1))
+            return;
+        auto* drawing = new CNonTextGlyphParent("glyph", o.closed ? 1 : 0);
+        GiveBitmap(*drawing, o, movie);
+        movie.AddSymbolGlyphParent(drawing);
+        // The border is drawn in stage pixels: its width is the placement's.
+        auto* outline = NewOutlineRecord<CNonTextGlyph>(drawing, o, ct, scale);
+        if (o.bitmapId >= 0 && drawing->HasFillBitmap()) {
+            outline->SetBsx(o.bitmapA);
+            outline->SetBco(o.bitmapB);
+            outline->SetBsi(o.bitmapC);
+            outline->SetBsy(o.bitmapD);
+            outline->SetFillBitmapX(o.bitmapX);
+            outline->SetFillBitmapY(o.bitmapY);
+        }
+        AppendOutline(*outline, *drawing, o, [](float x, float y, float& outX, float& outY) {
+            outX = x;
+            outY = y;
+        });
+        if (o.gradient && o.filled && o.bitmapId < 0)
+            GiveGradient(*outline, *o.gradient, Placement{}, 0.0f, 0.0f, ct);
+        auto* holder = new CGlyphHolder;
+        movie.AddGlyphHolder(holder);
+        holder->SetCurrentShape(outline);
+        std::string name;
+        m_Doc.MakeUniqueSymbolName(name);
+        auto* symbol = new CShapeNonText(name, holder);
+        symbol->m_Visible = 1;
+        movie.AddShapeParent(symbol);
+        placed.symbols.push_back(symbol);
+        ++m_Report.shapes;
+    }
+}
+
+void CInputScript::AddSymbolRecords(Timeline& timeline, CVKeyFrame& frame, const PlacedCharacter& placed)
+{
+    const Placement& m = placed.matrix;
+    const Character& character = *m_Dictionary.at(placed.id);
+    for (size_t i = 0; i < placed.symbols.size() && i < character.outlines.size(); ++i) {
+        if (!Budget(0))
+            return;
+        CShapeNonText* symbol = placed.symbols[i];
+        const CGlyphHolder* holder = symbol->GetGlyphHolder();
+        const auto* outline = holder ? dynamic_cast<const ShapeWVByFrame*>(holder->GetCurrentShape()) : nullptr;
+        if (!outline)
+            continue;
+        auto* record = new CNonTextByFrame;
+        record->SetShape(symbol);
+        uint32_t fill;
+        int fillT;
+        // A frame's colour transform tints the body; a gradient carries its own.
+        Recolor(placed.color, character.outlines[i].fillColor, character.outlines[i].fillTransparency, fill, fillT);
+        record->m_BodyColor = fill;
+        record->m_BorderThickness = outline->m_BorderThickness;
+        record->m_BorderColor = outline->m_BorderColor;
+        record->m_HasFill = 1;
+        record->SetBodyTransparency(outline->GetGradient() ? 0 : fillT);
+        record->m_fSx = m.a;
+        record->m_fSy = m.d;
+        record->m_fCos = m.b;
+        record->m_fSin = m.c;
+        record->m_X = m.tx + (timeline.root ? static_cast<float>(m_OriginX) * kTwips : 0.0f);
+        record->m_Y = m.ty + (timeline.root ? static_cast<float>(m_OriginY) * kTwips : 0.0f);
+        if (!frame.AddShape(record)) {
+            delete record;
+            m_Continue = false;
+            return;
+        }
+    }
+}
+
 void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
 {
     Character& character = *m_Dictionary.at(placed.id);
@@ -2045,17 +2229,15 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         placed.clip = clip;
         return;
     }
+    if (character.kind == Character::Shape) {
+        PlaceSymbols(movie, character, placed);
+        return;
+    }
     for (const Outline& outline : character.outlines) {
         std::string name;
         m_Doc.MakeUniqueSymbolName(name);
         auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
-        shape->m_Visible = 1;
-        if (outline.bitmapId >= 0) {
-            if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId, movie))
-                shape->SetFillBitmap(bitmap);
-            else
-                Warn("Missing bitmap fill");
-        }
+        GiveBitmap(*shape, outline, movie);
         movie.AddShapeParent(shape);
         placed.shapes.push_back(shape);
         ++m_Report.shapes;
@@ -2113,22 +2295,17 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             AddTextRecord(timeline, frame, placed);
         return;
     }
+    if (!placed.symbols.empty()) {
+        AddSymbolRecords(timeline, frame, placed);
+        return;
+    }
     const Character& character = *m_Dictionary.at(placed.id);
     const SwfColorTransform& ct = placed.color;
     auto transform = [&](float x, float y, float& outX, float& outY) {
         outX = m.a * x + m.c * y + m.tx + ox;
         outY = m.b * x + m.d * y + m.ty + oy;
     };
-    auto recolor = [&](uint32_t color, int transparency, uint32_t& outColor, int& outTransparency) {
-        const int r = TransformChannel(color & 0xFF, ct.redMult, ct.redAdd);
-        const int g = TransformChannel((color >> 8) & 0xFF, ct.greenMult, ct.greenAdd);
-        const int b = TransformChannel((color >> 16) & 0xFF, ct.blueMult, ct.blueAdd);
-        const int a = TransformChannel(255 - transparency, ct.alphaMult, ct.alphaAdd);
-        outColor = Bgr(r, g, b);
-        outTransparency = 255 - a;
-    };
-    // Line widths scale with the placement.
-    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const float scale = LineScale(m);
     for (size_t i = 0; i < placed.shapes.size() && i < character.outlines.size(); ++i) {
         Outline step;
         if (character.kind == Character::Morph && placed.ratio > 0 && i < character.endOutlines.size())
@@ -2136,17 +2313,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         const Outline& o = step.vertices.empty() ? character.outlines[i] : step;
         if (!Budget(o.vertices.size() + 1))
             return;
-        uint32_t fill, border;
-        int fillT, borderT;
-        recolor(o.fillColor, o.fillTransparency, fill, fillT);
-        recolor(o.borderColor, o.borderTransparency, border, borderT);
-        const float width = o.borderWidth * scale;
-        const int thickness = width <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(width)));
-        auto* record = new NSidedByFrame(placed.shapes[i], fill, thickness, border, o.filled ? 1 : 0);
-        record->SetBodyTransparency(fillT);
-        record->SetBorderTransparency(borderT);
-        if (thickness > 0)
-            record->SetSu(width / static_cast<float>(thickness));
+        auto* record = NewOutlineRecord<NSidedByFrame>(placed.shapes[i], o, ct, scale);
         if (o.bitmapId >= 0 && placed.shapes[i]->HasFillBitmap()) {
             // The fill's matrix follows the placement.
             record->SetBsx(m.a * o.bitmapA + m.c * o.bitmapB);
@@ -2158,51 +2325,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             record->SetFillBitmapX(bx);
             record->SetFillBitmapY(by);
         }
-        float x, y, cx, cy;
-        const bool subPaths = std::any_of(o.vertices.begin(), o.vertices.end(),
-                                          [](const OutlineVertex& v) { return v.restart; });
-        // A definition placed again (a later key frame, a morph's next step)
-        // keeps its vertex definitions: the records of every frame share
-        // them, as the frames of a drawn shape do. New ones for each frame
-        // would grow every record's outline with the frames (the export
-        // puts the missing ones back in between).
-        NSidedShape& definition = *placed.shapes[i];
-        const size_t needed = o.vertices.size() + (!o.closed || subPaths ? 1 : 0) + (subPaths ? 1 : 0);
-        const bool shared = definition.GetVertexParentCount() == static_cast<int>(needed);
-        int next = 0;
-        auto addVertex = [&](bool curve, int restart) {
-            CVertexParent* parent = shared ? definition.GetVertexParentAt(next++) : nullptr;
-            if (!parent || parent->IsCurve() != curve || parent->IsRestart() != (restart != 0)) {
-                if (curve)
-                    record->AddCurveVertex(x, y, cx, cy, restart);
-                else
-                    record->AddLineVertex(x, y, restart);
-                return;
-            }
-            if (curve)
-                record->AddVertex(new CSplineVertexByFrame(parent, x, y, cx, cy));
-            else
-                record->AddVertex(new CLineVertexByFrame(parent, x, y));
-        };
-        if (!o.closed || subPaths) {
-            // An open path keeps its first point; so does one of sub-paths,
-            // whose closing segment would else run from its last sub-path.
-            transform(o.startX, o.startY, x, y);
-            addVertex(false, 0);
-        }
-        for (const OutlineVertex& v : o.vertices) {
-            transform(v.x, v.y, x, y);
-            if (v.curve)
-                transform(v.cx, v.cy, cx, cy);
-            addVertex(v.curve, v.restart ? 1 : 0);
-        }
-        if (subPaths) {
-            // The outline's closing segment runs from its last point to its
-            // first: a move back to the first point keeps it from cutting
-            // across the last sub-path.
-            transform(o.startX, o.startY, x, y);
-            addVertex(false, 1);
-        }
+        AppendOutline(*record, *placed.shapes[i], o, transform);
         if (o.gradient && o.filled && o.bitmapId < 0)
             GiveGradient(*record, *o.gradient, m, ox, oy, ct);
         if (!frame.AddShape(record)) {

@@ -27,6 +27,7 @@ class CVKeyFrame;
 class CZevMovie;
 class NSidedShape;
 class NSidedByFrame;
+class CShapeNonText;
 
 namespace swfimport {
 
@@ -162,6 +163,8 @@ struct PlacedCharacter {
     std::vector<std::string> filters;
     // The definitions this instance draws with, made at its placement.
     std::vector<NSidedShape*> shapes;
+    // A shape's outlines as symbols, one for each, made at its placement.
+    std::vector<CShapeNonText*> symbols;
     CShapeSprite* clip = nullptr;
     // A text's or text field's definition, made at its placement.
     CShapeParent* definition = nullptr;
@@ -305,6 +308,10 @@ private:
     // Drops an outline of the character (one without vertices draws nothing).
     void DiscardOutline(Character& character, size_t index);
     void AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    void PlaceSymbols(CZevMovie& movie, const Character& character, PlacedCharacter& placed);
+    // Visible, with the outline's bitmap fill when the movie has it.
+    void GiveBitmap(NSidedShape& definition, const Outline& o, CZevMovie& movie);
+    void AddSymbolRecords(Timeline& timeline, CVKeyFrame& frame, const PlacedCharacter& placed);
     // The fill's gradient on the record, relative to the record's bounds as
     // documents keep it.
     void GiveGradient(NSidedByFrame& record, const GradientFill& fill, const Placement& m, float ox, float oy,

@@ -13,6 +13,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 
@@ -100,6 +101,14 @@ std::map<const CShapeFont*, std::set<int>> CZevMovie::ShownCharacterCodes() cons
             return;
         std::string text;
         p.GetText(text);
+        // A field's embedded characters are drawn by the movie whenever it
+        // types them: their outlines stay with the font.
+        if (const auto* field = dynamic_cast<const CTextField*>(&p)) {
+            std::string embedded;
+            if (field->GetEmbedFlags() != 0)
+                field->GetEmbedCharacters(embedded);
+            text += embedded;
+        }
         for (std::uint16_t code : GetCharCodes(text))
             shown[named].insert(code);
     });
