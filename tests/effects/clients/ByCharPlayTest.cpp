@@ -648,6 +648,8 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         const char* refusedIn;
         std::map<std::string, double> script;
         bool randomOrder;
+        // The message when the document is refused as it stands.
+        const char* refusal = nullptr;
     } cases[] = {
         {"opposing motion", 55,
          lines({"$opm$", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$sho$", "4", "$sdi$", "315", "$sal$",
@@ -689,6 +691,20 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
          lines({"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$",
                 "30"}),
          "$mat$\r\n$le$\r\n40\r\n", nullptr, {{"letter_color", 49152}, {"colspace", 30}}, false},
+        {"mouse sensitivity", 56, lines({"$mse$", "$mi$", "10", "$ma$", "100", "$ua$", "1", "$sa$", "1"}),
+         "$mse$\r\n$mi$\r\n10\r\n$ma$\r\n100\r\n$ua$\r\n1\r\n$sa$\r\n1\r\n$kf$", nullptr,
+         {{"min_scale", 10}, {"max_scale", 100}, {"use_alpha", 1}, {"sensitivity_area", 1}}, false},
+        {"mouse sensitivity without its transparency", 56,
+         lines({"$mse$", "$mi$", "10", "$ma$", "100", "$xx$", "1", "$sa$", "1"}), nullptr, nullptr, {}, false,
+         "expected $ua$ in CMouseSensitivityAS"},
+        {"scratchy video, a value that is no number", 56,
+         lines({"$fli$", "$st$", "abc", "$es$", "2", "$al$", "1", "$fs$", "1", "$sh$", "1", "$ra$", "1"}),
+         "$fli$\r\n$st$\r\n0\r\n$es$\r\n2\r\n$al$\r\n1\r\n$fs$\r\n1\r\n$sh$\r\n1\r\n$ra$\r\n1\r\n$kf$",
+         nullptr, {{"effect_strongness", 0}, {"effect_slowdown", 2}, {"random_error", 1}}, false},
+        {"cursor write on", 56,
+         lines({"$cwo$", "$id$", "5", "$ad$", "10", "$cw$", "10", "$ch$", "2", "$co$", "65280", "$bs$", "0", "$cv$",
+                "2", "$ld$", "-1"}),
+         "$cwo$\r\n$id$\r\n5\r\n", nullptr, {{"cursor_color", 65280}, {"cursor_blink_speed", 0}}, false},
     };
     const fs::path folder = ByCharOutput("old-records");
     fs::create_directories(folder);
@@ -702,6 +718,12 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         fs::remove(saved);
         std::ofstream(file, std::ios::binary) << text;
         const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", file.string(), "-o", saved.string()});
+        if (c.refusal) {
+            EXPECT_EQ(save.exitCode, 1);
+            EXPECT_EQ(save.err.rfind(std::string("pellwick: ") + c.refusal + "\n", 0), 0u) << save.err;
+            EXPECT_FALSE(fs::exists(saved));
+            continue;
+        }
         ASSERT_EQ(save.exitCode, 0) << save.err;
         std::ifstream back(saved, std::ios::binary);
         const std::string written((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
