@@ -14,6 +14,10 @@ script: the square drops in and bounces (frames 12 and 30 differ, and
 frame 12 differs from the movie without the script). Reopened, the
 chooser shows "Bounce" chosen; "Blinds" then Cancel leaves the saved
 document as it was. The score's Motion Script... opens the same chooser.
+Then kinds whose rows change what they store, each chosen, edited, OK and
+saved: Rainbow's spectrum size 10 lowers its start and speed to 9; Growing
+Mask's rotation "yes" -90 stores -90, "no" stores 0; Elastic's "slow" is 12;
+Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -208,5 +212,72 @@ if check(score_effect_entry("Motion Script..."), "the score's add menu offers Mo
           f"the score's Motion Script... opens the chooser on the square's bounce ({chosen_row(read_tree())})")
     click_node(control(read_tree(), 2))
     check(window_gone(TITLE), "Cancel closes it")
+
+
+def type_in_row(label, text):
+    """A click on a number row, `text` typed into its edit box and Return."""
+    row = grid_rows(read_tree()).get(label)
+    if not check(row is not None, f"a {label} row shows"):
+        return
+    click_node(row)
+    settle()
+    edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}), 10,
+                    f"a click on {label} opens its edit box")
+    if edit:
+        click_node(edit)
+        settle()
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "--", text)
+    xdotool("key", "Return")
+    settle()
+
+
+def saved_record(tag):
+    """The saved square's record of that kind, tag and value lines."""
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    return text.split(tag + "\n", 1)[-1].split()[:40] if tag + "\n" in text else []
+
+
+def value_of(record, tag, nth=1):
+    """The value after the nth `tag` of a record."""
+    at = [i for i, line in enumerate(record) if line == tag]
+    return record[at[nth - 1] + 1] if len(at) >= nth else None
+
+
+# Kinds whose rows change what they store: each chosen, its rows edited,
+# OK and saved; the record holds what the rows stand for once applied.
+EDITS = [
+    # In the list's order: the list scrolls down to each in turn.
+    # A blinking cursor of speed 0 is the slowest blink; a loop taken with
+    # its shown pause keeps that pause.
+    ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0"),
+                                  ("pick", "Loop", "yes")], [("$bs$", 1, "21"), ("$ld$", 1, "18")]),
+    # Elastic's own speed form: "slow" is 12 frames, where Speed's would be 20.
+    ("Elastic", "$ela$", [("pick", "Cycle speed", "slow")], [("$es$", 1, "12")]),
+    # Turned back a quarter; the rows (the first $ro$) stay.
+    ("Growing Mask", "$grm$", [("pick", "Rotate mask", "yes"), ("type", "Rotate (degrees)", "-90")],
+     [("$ro$", 2, "-90")]),
+    ("Growing Mask", "$grm$", [("type", "Rotate (degrees)", "45"), ("pick", "Rotate mask", "no")],
+     [("$ro$", 2, "0")]),
+    # Spectrum size 10 keeps the start and the speed below it.
+    ("Rainbow", "$rai$", [("type", "Spectrum size", "10"), ("type", "Spectrum start", "10"),
+                          ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
+]
+for kind, tag, steps, expected in EDITS:
+    if not open_dialog(window):
+        break
+    if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
+        for how, label, value in steps:
+            if how == "type":
+                type_in_row(label, value)
+            else:
+                choose_in_row(grid_rows, label, value)
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+    check(save_by_keys(document), f"Ctrl+S saves {kind}")
+    record = saved_record(tag)
+    stored = {(t, n): value_of(record, t, n) for t, n, _ in expected}
+    check(stored == {(t, n): v for t, n, v in expected}, f"{kind} stores what its rows stand for ({stored})")
 close_without_saving(program, window)
 finish()
