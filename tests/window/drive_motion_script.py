@@ -215,21 +215,10 @@ if check(score_effect_entry("Motion Script..."), "the score's add menu offers Mo
 
 
 def type_in_row(label, text):
-    """A click on a number row, `text` typed into its edit box and Return."""
+    """A number row of the grid given `text`."""
     row = grid_rows(read_tree()).get(label)
-    if not check(row is not None, f"a {label} row shows"):
-        return
-    click_node(row)
-    settle()
-    edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}), 10,
-                    f"a click on {label} opens its edit box")
-    if edit:
-        click_node(edit)
-        settle()
-    xdotool("key", "ctrl+a", "BackSpace")
-    xdotool("type", "--", text)
-    xdotool("key", "Return")
-    settle()
+    if check(row is not None, f"a {label} row shows"):
+        type_in_grid_row(row, lambda t: control(t, GRID), text, f"a click on {label} opens its edit box")
 
 
 def saved_record(tag):

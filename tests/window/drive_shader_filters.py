@@ -92,17 +92,7 @@ if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter
             print("the web view shows", (control(read_tree(), BROWSER) or {}).get("page"))
         # Half the strength, typed into its row.
         if strength:
-            click_node(strength)
-            settle()
-            edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}),
-                            10, "a click on the strength opens its edit box")
-            if edit:
-                click_node(edit)
-                settle()
-            xdotool("key", "ctrl+a", "BackSpace")
-            xdotool("type", "0.5")
-            xdotool("key", "Return")
-            settle()
+            type_in_grid_row(strength, lambda t: control(t, GRID), "0.5", "a click on the strength opens its edit box")
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the dialog")
     # The filtered clip copied and pasted: the copy carries the same filter.
