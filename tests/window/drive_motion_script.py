@@ -268,5 +268,15 @@ for kind, tag, steps, expected in EDITS:
     record = saved_record(tag)
     stored = {(t, n): value_of(record, t, n) for t, n, _ in expected}
     check(stored == {(t, n): v for t, n, v in expected}, f"{kind} stores what its rows stand for ({stored})")
+# The edited square copied and pasted: the copy's record is the same.
+xdotool("key", "ctrl+c")
+settle(0.4)
+xdotool("key", "ctrl+v")
+settle()
+check(save_by_keys(document), "Ctrl+S saves the pasted copy")
+with open(document, encoding="latin-1") as f:
+    # Its eleven settings, a tag and a value line each.
+    records = [part.split("\n")[:22] for part in f.read().split("$rai$\n")[1:]]
+check(len(records) == 2 and records[0] == records[1], f"the copy carries the same Rainbow record ({records})")
 close_without_saving(program, window)
 finish()
