@@ -17,7 +17,9 @@ document as it was. The score's Motion Script... opens the same chooser.
 Then kinds whose rows change what they store, each chosen, edited, OK and
 saved: Rainbow's spectrum size 10 lowers its start and speed to 9; Growing
 Mask's rotation "yes" -90 stores -90, "no" stores 0; Elastic's "slow" is 12;
-Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18.
+Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18;
+Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
+rotations keep 2.5, and a pasted copy of the square carries the same record.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -249,9 +251,12 @@ EDITS = [
      [("$ro$", 2, "-90")]),
     ("Growing Mask", "$grm$", [("type", "Rotate (degrees)", "45"), ("pick", "Rotate mask", "no")],
      [("$ro$", 2, "0")]),
+    # The shadow's transparency is shown and typed as 100 less what is kept.
+    ("Opposing Motion", "$opm$", [("type", "Shadow transparency", "80")], [("$sal$", 1, "20")]),
     # Spectrum size 10 keeps the start and the speed below it.
     ("Rainbow", "$rai$", [("type", "Spectrum size", "10"), ("type", "Spectrum start", "10"),
                           ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
+    ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
 for kind, tag, steps, expected in EDITS:
     if not open_dialog(window):
@@ -275,8 +280,8 @@ xdotool("key", "ctrl+v")
 settle()
 check(save_by_keys(document), "Ctrl+S saves the pasted copy")
 with open(document, encoding="latin-1") as f:
-    # Its eleven settings, a tag and a value line each.
-    records = [part.split("\n")[:22] for part in f.read().split("$rai$\n")[1:]]
-check(len(records) == 2 and records[0] == records[1], f"the copy carries the same Rainbow record ({records})")
+    # Its ten settings, a tag and a value line each.
+    records = [part.split("\n")[:20] for part in f.read().split("$sli$\n")[1:]]
+check(len(records) == 2 and records[0] == records[1], f"the copy carries the same Slide In/Out record ({records})")
 close_without_saving(program, window)
 finish()
