@@ -258,10 +258,16 @@ EDITS = [
                           ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
     ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
+# What a new kind's rows show before they are edited.
+SHOWN = {"Opposing Motion": {"Shadow transparency": "65"},
+         "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
 for kind, tag, steps, expected in EDITS:
     if not open_dialog(window):
         break
     if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
+        if kind in SHOWN:
+            shown = {label: grid_rows(read_tree()).get(label, {}).get("value") for label in SHOWN[kind]}
+            check(shown == SHOWN[kind], f"a new {kind} shows {shown}")
         for how, label, value in steps:
             if how == "type":
                 type_in_row(label, value)
