@@ -643,7 +643,8 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         const char* name;
         int version;
         std::string record;
-        // The saved record's start; the class a refusal names.
+        // The saved record's start; the class a refusal names (for the
+        // version that must carry the pause, or for `refusal`).
         const char* saved;
         const char* refusedIn;
         std::map<std::string, double> script;
@@ -697,6 +698,8 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         {"mouse sensitivity without its transparency", 56,
          lines({"$mse$", "$mi$", "10", "$ma$", "100", "$xx$", "1", "$sa$", "1"}), nullptr, nullptr, {}, false,
          "expected $ua$ in CMouseSensitivityAS"},
+        {"matrix without its visible text", 56, lines({"$mat$", "$le$", "40", "$sb$", "1", "$xx$", "0"}), nullptr,
+         "CMatixAS", {}, false, "expected $tv$ in CMatrixAS"},
         {"scratchy video, a value that is no number", 56,
          lines({"$fli$", "$st$", "abc", "$es$", "2", "$al$", "1", "$fs$", "1", "$sh$", "1", "$ra$", "1"}),
          "$fli$\r\n$st$\r\n0\r\n$es$\r\n2\r\n$al$\r\n1\r\n$fs$\r\n1\r\n$sh$\r\n1\r\n$ra$\r\n1\r\n$kf$",
@@ -721,6 +724,9 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         if (c.refusal) {
             EXPECT_EQ(save.exitCode, 1);
             EXPECT_EQ(save.err.rfind(std::string("pellwick: ") + c.refusal + "\n", 0), 0u) << save.err;
+            if (c.refusedIn)
+                EXPECT_NE(save.err.find(std::string("while loading class ") + c.refusedIn), std::string::npos)
+                    << save.err;
             EXPECT_FALSE(fs::exists(saved));
             continue;
         }
