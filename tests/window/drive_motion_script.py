@@ -17,7 +17,8 @@ document as it was. The score's Motion Script... opens the same chooser.
 Then kinds whose rows change what they store, each chosen, edited, OK and
 saved: Rainbow's spectrum size 10 lowers its start and speed to 9; Growing
 Mask's rotation "yes" -90 stores -90, "no" stores 0; Elastic's "slow" is 12;
-Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18;
+Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18,
+no blinking 0 and no loop -1;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
 
@@ -244,6 +245,9 @@ EDITS = [
     # its shown pause keeps that pause.
     ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0"),
                                   ("pick", "Loop", "yes")], [("$bs$", 1, "21"), ("$ld$", 1, "18")]),
+    # No blinking is 0 whatever speed shows; no loop is -1 whatever pause shows.
+    ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "no"), ("pick", "Loop", "no")],
+     [("$bs$", 1, "0"), ("$ld$", 1, "-1")]),
     # Elastic's own speed form: "slow" is 12 frames, where Speed's would be 20.
     ("Elastic", "$ela$", [("pick", "Cycle speed", "slow")], [("$es$", 1, "12")]),
     # Turned back a quarter; the rows (the first $ro$) stay.
