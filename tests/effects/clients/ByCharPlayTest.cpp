@@ -756,6 +756,30 @@ TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValu
         // The engine takes the characters in a random order, or as they come.
         EXPECT_EQ(!script.count("k"), c.randomOrder);
     }
+    // On a text of two lines Cursor Write On hands its line spacing to the
+    // script; Mouse Sensitivity does not.
+    const std::pair<std::string, bool> twoLines[] = {
+        {lines({"$cwo$", "$id$", "5", "$ad$", "10", "$cw$", "10", "$ch$", "2", "$co$", "65280", "$bs$", "10", "$cv$",
+                "2", "$ld$", "-1"}),
+         true},
+        {lines({"$mse$", "$mi$", "10", "$ma$", "100", "$ua$", "1", "$sa$", "1"}), false},
+    };
+    for (const auto& [kind, spaced] : twoLines) {
+        SCOPED_TRACE(kind.substr(0, 5));
+        std::string text = original;
+        text.replace(text.find(record), record.size(), kind);
+        text.replace(0, 7, "$v$\r\n56");
+        const std::string oneLine = "$tx$\r\nHello\r\n";
+        ASSERT_NE(text.find(oneLine), std::string::npos);
+        text.replace(text.find(oneLine), oneLine.size(), "$txm$\r\nHel\r\nlo\r\n$txe$\r\n");
+        const fs::path file = folder / "two-lines.zev", movie = folder / "two-lines.swf";
+        std::ofstream(file, std::ios::binary) << text;
+        const ProgramRun exported = RunProgram(PELLWICK_PROGRAM, {"export", file.string(), "--swf", "-o", movie.string()});
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        const clients::ParseResult parsed = clients::ParseSwf(movie);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(ScriptAssignments(parsed.movie).count("$vspacing") == 1, spaced);
+    }
 }
 
 }  // namespace
