@@ -21,6 +21,8 @@ Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18,
 no blinking 0 and no loop -1;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
+Last, the squares' record made a Rainbow started at 500 of 400: reopened,
+the chooser shows the start as 399.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -294,4 +296,26 @@ with open(document, encoding="latin-1") as f:
     records = [part.split("\n")[:20] for part in f.read().split("$sli$\n")[1:]]
 check(len(records) == 2 and records[0] == records[1], f"the copy carries the same Slide In/Out record ({records})")
 close_without_saving(program, window)
+
+# A Rainbow read with its start past its spectrum shows the start lowered
+# below it as soon as its rows are built.
+with open(document, "rb") as f:
+    data = f.read()
+end = b"\r\n" if b"$sli$\r\n" in data else b"\n"
+at = data.find(b"$sli$" + end)
+if check(at >= 0, "the saved squares hold Slide In/Out"):
+    old = end.join(data[at:].split(end)[:21]) + end
+    rainbow = end.join(part.encode() for part in ["$rai$", "$sz$", "400", "$ss$", "500", "$rs$", "1", "$c1$",
+                                                  "16711680", "$c2$", "14737408", "$ve$", "0", "$cs$", "6", "$ta$",
+                                                  "0", "$sho$", "4", "$sdi$", "315", "$sal$", "35"]) + end
+    with open(document, "wb") as f:
+        f.write(data.replace(old, rainbow))
+    program, window = open_document(document)
+    if open_dialog(window):
+        start = wait_for(lambda t: grid_rows(t).get("Spectrum start", {}).get("value"), 10,
+                         "the grid shows the Rainbow's rows")
+        check(start == "399", f"the start past the spectrum shows as 399 ({start})")
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the chooser")
+    close_without_saving(program, window)
 finish()
