@@ -383,7 +383,9 @@ void C3dProjection::DrawLetter(const C3dOutline& outline, bool glyphCentred, flo
             add(Kind::LineEnd, v[i].x, v[i].y);
         }
     }
-    // A single open sub-path is closed by a straight edge to its start.
+    // A single open sub-path is closed by a straight edge to its start, also
+    // when its first vertex ends a curve: a curve end there, with no control
+    // before it, would give the closing edge no side face and leave the cap open.
     if (subPaths.size() == 1 && (v.front().x != v.back().x || v.front().y != v.back().y))
         add(Kind::LineEnd, v.front().x, v.front().y);
     subPaths.back().second = static_cast<int>(points.size()) - 1;

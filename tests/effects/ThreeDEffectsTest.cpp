@@ -621,6 +621,17 @@ TEST(ThreeDProjection, OutlinesThatNeedClosingOrTurning)
     ASSERT_EQ(open.size(), closed.size());
     for (size_t i = 0; i < open.size(); ++i)
         EXPECT_EQ(open[i].points, closed[i].points) << i;
+    // The same with its first vertex ending a curve: the closing edge is
+    // still a straight side face, and the cap still comes back to its start.
+    C3dOutline curvedOpen = Outline(corners, false), curvedClosed = Outline(corners);
+    for (C3dOutline* o : {&curvedOpen, &curvedClosed})
+        o->vertices.front() = {40, -10, 30, 0, true};
+    open = DrawPolygons(curvedOpen, pose);
+    closed = DrawPolygons(curvedClosed, pose);
+    ASSERT_EQ(open.size(), closed.size());
+    for (size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(open[i].points, closed[i].points) << i;
+    EXPECT_EQ(open.back().points.front(), open.back().points.back()) << "the cap, closed";
 
     // A ring, its hole wound the other way, right of the eye: whichever
     // contour comes first, the faces shown are the outer's left and the

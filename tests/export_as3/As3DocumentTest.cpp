@@ -1400,3 +1400,53 @@ TEST_F(As3Document, AClipsTimelineClassBuildsItsShaderFiltersWithEachKindsPushes
                                                "zq.filters::ReflectionFilter: short 128 short -5 double"}));
     EXPECT_TRUE(abc_check::InexactLimits(abc).empty()) << abc_check::InexactLimits(abc).front();
 }
+
+// A text field whose shader filters no class can give it (the document
+// names fields by their variables, the field sits in a button's states, or
+// its timeline's class is the user's own file) is named, with why, and the
+// movie is still written.
+TEST_F(As3Document, TextFieldFiltersNoClassCanGiveAreTold)
+{
+    const struct {
+        const char* name;
+        const char* why;
+        std::function<CZevMovie&(As3TestDocument&)> where;
+        bool variableNames;
+    } cases[] = {
+        {"named by variables", "the document's text fields carry their names as variables, not as instance names",
+         [](As3TestDocument& t) -> CZevMovie& { return t.Main(); }, true},
+        {"in a button", "it is in the states of button \"go\"",
+         [](As3TestDocument& t) -> CZevMovie& { return *t.PlacedButton("go")->GetMovie(); }, false},
+        {"in a timeline of the user's class", "the class of its timeline, Own, is the user's own file",
+         [](As3TestDocument& t) -> CZevMovie& {
+             t.ClassFile("Own", "package {\nimport flash.display.MovieClip;\npublic class Own extends MovieClip {\n"
+                                "}\n}\n");
+             CShapeSprite* clip = t.PlacedClip("holder", 1);
+             clip->GetMovie()->m_ClassName = "Own";
+             return *clip->GetMovie();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        As3TestDocument t;
+        t.Frame(0);
+        CZevMovie& movie = c.where(t);
+        auto* field = new CTextField("caption");
+        field->m_Visible = 1;
+        field->AddFilterEffectV10(new CDesaturationFilter);
+        movie.AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        record->SetBoxWidth(120);
+        record->SetBoxHeight(30);
+        movie.GetKeyFrame(0)->AddShape(record);
+        t.Doc().m_VarNameIsObjectName = c.variableNames;
+        t.Doc().m_SwfVersion = 10;
+        ASSERT_TRUE(ExportSwfMovie(t.Doc(), (t.m_Folder / "out.swf").string(), {}).ok) << t.Messages().LastText();
+        std::string told;
+        for (const auto& message : t.Messages().shown)
+            told += message.text + "\n";
+        EXPECT_NE(told.find(std::string("text field \"caption\": ") + c.why), std::string::npos) << told;
+    }
+}

@@ -159,18 +159,8 @@ if open_dialog():
         check(preview_blur(5), "the preview movie places the clip with Blur's 5 pixels")
         row = (rows or {}).get("Horizontal extent (pixels)")
         if row:
-            click_node(row)
-            settle()
-            # The schedule's "..." beside it takes the focus; a click puts it in the box.
-            edit = wait_for(lambda t: find_node(control(t, GRID), **{"class": "Edit", "visible": True}),
-                            10, "a click on the extent opens its edit box")
-            if edit:
-                click_node(edit)
-                settle()
-            xdotool("key", "ctrl+a", "BackSpace")
-            xdotool("type", "40")
-            xdotool("key", "Return")
-            settle()
+            # The schedule's "..." beside it takes the focus first.
+            type_in_grid_row(row, lambda t: control(t, GRID), "40", "a click on the extent opens its edit box")
             check(wait_for(lambda t: grid_rows(t).get("Horizontal extent (pixels)", {}).get("value") == "40", 10)
                   is not None, "the grid shows the typed extent")
             preview_moves("wider")

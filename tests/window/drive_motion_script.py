@@ -14,6 +14,15 @@ script: the square drops in and bounces (frames 12 and 30 differ, and
 frame 12 differs from the movie without the script). Reopened, the
 chooser shows "Bounce" chosen; "Blinds" then Cancel leaves the saved
 document as it was. The score's Motion Script... opens the same chooser.
+Then kinds whose rows change what they store, each chosen, edited, OK and
+saved: Rainbow's spectrum size 10 lowers its start and speed to 9; Growing
+Mask's rotation "yes" -90 stores -90, "no" stores 0; Elastic's "slow" is 12;
+Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18,
+no blinking 0 and no loop -1;
+Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
+rotations keep 2.5, and a pasted copy of the square carries the same record.
+Last, the squares' record made a Rainbow started at 500 of 400: reopened,
+the chooser shows the start as 399.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -208,5 +217,105 @@ if check(score_effect_entry("Motion Script..."), "the score's add menu offers Mo
           f"the score's Motion Script... opens the chooser on the square's bounce ({chosen_row(read_tree())})")
     click_node(control(read_tree(), 2))
     check(window_gone(TITLE), "Cancel closes it")
+
+
+def type_in_row(label, text):
+    """A number row of the grid given `text`."""
+    row = grid_rows(read_tree()).get(label)
+    if check(row is not None, f"a {label} row shows"):
+        type_in_grid_row(row, lambda t: control(t, GRID), text, f"a click on {label} opens its edit box")
+
+
+def saved_record(tag):
+    """The saved square's record of that kind, tag and value lines."""
+    with open(document, encoding="latin-1") as f:
+        text = f.read()
+    return text.split(tag + "\n", 1)[-1].split()[:40] if tag + "\n" in text else []
+
+
+def value_of(record, tag, nth=1):
+    """The value after the nth `tag` of a record."""
+    at = [i for i, line in enumerate(record) if line == tag]
+    return record[at[nth - 1] + 1] if len(at) >= nth else None
+
+
+# Kinds whose rows change what they store: each chosen, its rows edited,
+# OK and saved; the record holds what the rows stand for once applied.
+EDITS = [
+    # In the list's order: the list scrolls down to each in turn.
+    # A blinking cursor of speed 0 is the slowest blink; a loop taken with
+    # its shown pause keeps that pause.
+    ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0"),
+                                  ("pick", "Loop", "yes")], [("$bs$", 1, "21"), ("$ld$", 1, "18")]),
+    # No blinking is 0 whatever speed shows; no loop is -1 whatever pause shows.
+    ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "no"), ("pick", "Loop", "no")],
+     [("$bs$", 1, "0"), ("$ld$", 1, "-1")]),
+    # Elastic's own speed form: "slow" is 12 frames, where Speed's would be 20.
+    ("Elastic", "$ela$", [("pick", "Cycle speed", "slow")], [("$es$", 1, "12")]),
+    # Turned back a quarter; the rows (the first $ro$) stay.
+    ("Growing Mask", "$grm$", [("pick", "Rotate mask", "yes"), ("type", "Rotate (degrees)", "-90")],
+     [("$ro$", 2, "-90")]),
+    ("Growing Mask", "$grm$", [("type", "Rotate (degrees)", "45"), ("pick", "Rotate mask", "no")],
+     [("$ro$", 2, "0")]),
+    # The shadow's transparency is shown and typed as 100 less what is kept.
+    ("Opposing Motion", "$opm$", [("type", "Shadow transparency", "80")], [("$sal$", 1, "20")]),
+    # Spectrum size 10 keeps the start and the speed below it.
+    ("Rainbow", "$rai$", [("type", "Spectrum size", "10"), ("type", "Spectrum start", "10"),
+                          ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
+    ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
+]
+# What a new kind's rows show before they are edited.
+SHOWN = {"Opposing Motion": {"Shadow transparency": "65"},
+         "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
+for kind, tag, steps, expected in EDITS:
+    if not open_dialog(window):
+        break
+    if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
+        if kind in SHOWN:
+            shown = {label: grid_rows(read_tree()).get(label, {}).get("value") for label in SHOWN[kind]}
+            check(shown == SHOWN[kind], f"a new {kind} shows {shown}")
+        for how, label, value in steps:
+            if how == "type":
+                type_in_row(label, value)
+            else:
+                choose_in_row(grid_rows, label, value)
+    click_node(control(read_tree(), 1))
+    check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+    check(save_by_keys(document), f"Ctrl+S saves {kind}")
+    record = saved_record(tag)
+    stored = {(t, n): value_of(record, t, n) for t, n, _ in expected}
+    check(stored == {(t, n): v for t, n, v in expected}, f"{kind} stores what its rows stand for ({stored})")
+# The edited square copied and pasted: the copy's record is the same.
+xdotool("key", "ctrl+c")
+settle(0.4)
+xdotool("key", "ctrl+v")
+settle()
+check(save_by_keys(document), "Ctrl+S saves the pasted copy")
+with open(document, encoding="latin-1") as f:
+    # Its ten settings, a tag and a value line each.
+    records = [part.split("\n")[:20] for part in f.read().split("$sli$\n")[1:]]
+check(len(records) == 2 and records[0] == records[1], f"the copy carries the same Slide In/Out record ({records})")
 close_without_saving(program, window)
+
+# A Rainbow read with its start past its spectrum shows the start lowered
+# below it as soon as its rows are built.
+with open(document, "rb") as f:
+    data = f.read()
+end = b"\r\n" if b"$sli$\r\n" in data else b"\n"
+at = data.find(b"$sli$" + end)
+if check(at >= 0, "the saved squares hold Slide In/Out"):
+    old = end.join(data[at:].split(end)[:21]) + end
+    rainbow = end.join(part.encode() for part in ["$rai$", "$sz$", "400", "$ss$", "500", "$rs$", "1", "$c1$",
+                                                  "16711680", "$c2$", "14737408", "$ve$", "0", "$cs$", "6", "$ta$",
+                                                  "0", "$sho$", "4", "$sdi$", "315", "$sal$", "35"]) + end
+    with open(document, "wb") as f:
+        f.write(data.replace(old, rainbow))
+    program, window = open_document(document)
+    if open_dialog(window):
+        start = wait_for(lambda t: grid_rows(t).get("Spectrum start", {}).get("value"), 10,
+                         "the grid shows the Rainbow's rows")
+        check(start == "399", f"the start past the spectrum shows as 399 ({start})")
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the chooser")
+    close_without_saving(program, window)
 finish()

@@ -8,7 +8,8 @@ movie playing in its web view. "add" offers the eleven kinds; Desaturation
 is added with its strength row and the preview is built again with the
 program's filter classes: it plays (two pictures a second apart differ,
 each with the greys of a frame of the saved document as `pellwick render`
-draws it). OK keeps the filter: the saved document holds it. The export then
+draws it). Its strength is typed as 0.5. OK keeps the filter; the clip
+copied and pasted, the saved document holds it on both clips. The export then
 writes a movie for player 10 with the script block that gives the clip its
 filter, which swf-parser reads.
 
@@ -82,17 +83,29 @@ if tree_window(TITLE, 20, "Effects > Flash 10 Filters... opens the shader filter
                                      for r in (control(t, LIST) or {}).get("rows", [])), 10) is not None,
               "Desaturation is added and chosen")
         check([r.strip() for r in rows_of(GRID)] == ["Strength"], f"its strength row shows ({rows_of(GRID)})")
+        strength = next((r for r in (control(read_tree(), GRID) or {}).get("rows", []) if r["label"].strip() ==
+                         "Strength"), None)
         # The movie with the filter plays in the view in its turn.
         pictures = web_view_moves(lambda t: (preview_builds(t) or {}).get("page", {}).get("loads", 0) > loads
                                   and preview_builds(t), "filtered")
         if pictures is None:
             print("the web view shows", (control(read_tree(), BROWSER) or {}).get("page"))
+        # Half the strength, typed into its row.
+        if strength:
+            type_in_grid_row(strength, lambda t: control(t, GRID), "0.5", "a click on the strength opens its edit box")
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), "OK closes the dialog")
+    # The filtered clip copied and pasted: the copy carries the same filter.
+    xdotool("key", "ctrl+c")
+    settle(0.4)
+    xdotool("key", "ctrl+v")
+    # A clip's copy asks whether it shares the clip's frames: OK, as it stands.
+    answer_message("Do you want a complete copy of movie clip mc1?", "Ctrl+V asks how to copy the clip")
     check(save_by_keys(document), "Ctrl+S saves the filter")
     with open(document, encoding="latin-1") as f:
         text = f.read()
-    check(re.search(r"\n\$def\$\r?\n\$am\$\r?\n1\r?\n", text) is not None, "the saved clip holds the desaturation")
+    held = re.findall(r"\n\$def\$\r?\n\$am\$\r?\n0\.5\r?\n", text)
+    check(len(held) == 2, f"the saved clip and its pasted copy hold the desaturation of 0.5 ({len(held)})")
     if pictures:
         # The player in the view greys the clip, `render` draws it without
         # its filter: the same greys.

@@ -33,7 +33,7 @@ __all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "chec
            "menu_command", "menu_labels", "PALETTE_IDS", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
            "shown_menus",
            "web_view_moves", "shows_frames", "picture_psnr", "MOVIE_PSNR", "movie_frames", "record_opened", "set_setting",
-           "status_text", "chromium_plays", "choose_in_row", "add_list_item", "retype", "take_colour", "answer_message", "program_copy_with",
+           "status_text", "chromium_plays", "choose_in_row", "type_in_grid_row", "add_list_item", "retype", "take_colour", "answer_message", "program_copy_with",
            "close_by_caption", "drag_palette", "property_window", "property_rows", "tall_property_window", "convert_to_button_by_keys", "movie_frame",
            "differing_pixels", "identify", "pick_capture_folder", "plain_chooser", "write_scenes_document", "choose_import_kind",
            "rest_and_click", "help_page", "press_help", "picture_pixels", "HELP_MARK", "frame_address", "text_becomes",
@@ -1475,6 +1475,22 @@ def menu_by_clicks(*path):
             click_node(row)
             settle()
     return True
+
+
+def type_in_grid_row(row, grid, text, what):
+    """A click on a grid's number row, `text` typed into the edit box that
+    opens (`grid(tree)` gives the grid's node) and Return. A button beside
+    the box may take the focus first: a click puts it in the box."""
+    click_node(row)
+    settle()
+    edit = wait_for(lambda t: find_node(grid(t), **{"class": "Edit", "visible": True}), 10, what)
+    if edit:
+        click_node(edit)
+        settle()
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "--", text)
+    xdotool("key", "Return")
+    settle()
 
 
 def choose_in_row(rows_of, label, choice, shown=True, key=None):

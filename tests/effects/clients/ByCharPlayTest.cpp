@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -30,6 +32,7 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "../../support/ClientMissing.h"
+#include "../../support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -573,6 +576,226 @@ TEST_F(ByCharPlay, APictureWithALetterEffectShowsThePicture)
                        "' -fuzz 10% -fill black +opaque red -fill white -opaque red -format '%[fx:mean*w*h]' info:",
                    out);
         EXPECT_GT(std::atof(out.c_str()), 2000.0) << "the picture's red pixels a second in: " << out;
+    }
+}
+
+// The values a script gives its variables, as the parser decodes the
+// movie's actions: "name = value;" and "name = -value;" alike.
+std::map<std::string, double> ScriptAssignments(const nlohmann::json& node, std::map<std::string, double> found = {})
+{
+    if (node.is_object() && node.contains("decoded")) {
+        std::vector<std::string> pool;
+        std::vector<nlohmann::json> pushed;
+        for (const auto& action : node["decoded"]) {
+            const std::string kind = action.value("action", "");
+            if (kind == "ConstantPool")
+                pool = action["pool"].get<std::vector<std::string>>();
+            if (kind == "Push") {
+                for (const auto& value : action["values"])
+                    pushed.push_back(value);
+                continue;
+            }
+            const auto literal = [](const nlohmann::json& v) {
+                return v.value("type", -1) != 1 && v.contains("value") && v["value"].is_number();
+            };
+            const auto number = [&](const nlohmann::json& v) { return literal(v) ? v["value"].get<double>() : 0.0; };
+            const auto name = [&](const nlohmann::json& v) {
+                const int type = v.value("type", -1);
+                return type == 1 && v["value"].get<size_t>() < pool.size() ? pool[v["value"].get<size_t>()]
+                                                                           : std::string();
+            };
+            if (kind == "Subtract" && pushed.size() >= 3 && literal(pushed[pushed.size() - 2]) &&
+                number(pushed[pushed.size() - 2]) == 0) {
+                pushed = {pushed[pushed.size() - 3], {{"type", 6}, {"value", -number(pushed.back())}}};
+                continue;
+            }
+            if (kind == "SetVariable" && pushed.size() >= 2)
+                found[name(pushed[pushed.size() - 2])] = number(pushed.back());
+            pushed.clear();
+        }
+    }
+    if (node.is_object() || node.is_array())
+        for (const auto& child : node)
+            found = ScriptAssignments(child, std::move(found));
+    return found;
+}
+
+// Old documents with the letter kinds whose first pause came later, read
+// and saved by the program; the same files marked with the version that
+// must carry the pause refused; and each movie's script giving the
+// record's values, "random" order taken only where the kind takes it.
+TEST(ByCharRecords, OldRecordsReadThroughTheProgramAndTheirScriptsCarryTheirValues)
+{
+    if (std::string missing = clients::MissingParser(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "float-to-center-55.zev", std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string record = "$ftc$\r\n$oe$\r\n0\r\n$lsf$\r\n20\r\n$sd$\r\n3\r\n$so$\r\n14\r\n$gd$\r\n4\r\n"
+                               "$gf$\r\n0.25\r\n$ld$\r\n30\r\n";
+    ASSERT_NE(original.find(record), std::string::npos);
+    const auto lines = [](std::initializer_list<const char*> list) {
+        std::string text;
+        for (const char* line : list)
+            text += std::string(line) + "\r\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        int version;
+        std::string record;
+        // The saved record's start; the class a refusal names (for the
+        // version that must carry the pause, or for `refusal`).
+        const char* saved;
+        const char* refusedIn;
+        std::map<std::string, double> script;
+        bool randomOrder;
+        // The message when the document is refused as it stands.
+        const char* refusal = nullptr;
+    } cases[] = {
+        {"opposing motion", 55,
+         lines({"$opm$", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$sho$", "4", "$sdi$", "315", "$sal$",
+                "35", "$ld$", "-1"}),
+         "$opm$\r\n$pau$\r\n0\r\n$oe$\r\n1\r\n", "COpposingMotionAS",
+         {{"out_effect", 1}, {"sub_order", 14}, {"shade_alpha", 35}, {"shade_direction", 315}}, true},
+        {"blinds", 55,
+         lines({"$bli$", "$oe$", "0", "$lsf$", "12", "$lsp$", "1", "$vb$", "1", "$bs$", "6", "$ld$", "-1"}),
+         "$bli$\r\n$pau$\r\n0\r\n$oe$\r\n0\r\n", "CBlindsAS",
+         {{"linear_speed", 1}, {"vertical_blinds", 1}, {"blind_size", 6}}, false},
+        {"fall forward", 55,
+         lines({"$faf$", "$oe$", "0", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$sho$", "4", "$sdi$", "315", "$sal$",
+                "35", "$ld$", "-1"}),
+         "$faf$\r\n$pau$\r\n0\r\n$oe$\r\n0\r\n", "COpposingMotionAS", {{"out_effect", 0}, {"shade_alpha", 35}},
+         false},
+        {"opposing motion without its shadow offset", 56,
+         lines({"$opm$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$xx$", "4"}), nullptr,
+         "COpposingMotionAS", {}, false, "expected $sho$ in COpposingMotionAS"},
+        // Punch Wave has no pause in any version.
+        {"punch wave, old", 55,
+         lines({"$pwa$", "$ms$", "150", "$lsf$", "12", "$sd$", "5", "$so$", "14", "$gd$", "2", "$gf$", "0.5", "$ld$",
+                "-1"}),
+         "$pwa$\r\n$ms$\r\n150\r\n", nullptr, {{"max_scale", 150}, {"glow_factor", 0.5}}, true},
+        {"punch wave, new", 56,
+         lines({"$pwa$", "$ms$", "300", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$gd$", "2", "$gf$", "0.5", "$ld$",
+                "-1"}),
+         "$pwa$\r\n$ms$\r\n300\r\n", nullptr, {{"max_scale", 300}}, false},
+        {"block mask, random blocks", 55,
+         lines({"$blo$", "$lsf$", "30", "$oe$", "1", "$ro$", "4", "$co$", "5", "$sh$", "2", "$vs$", "0", "$bo$", "14",
+                "$ld$", "-1"}),
+         "$blo$\r\n$pau$\r\n0\r\n$lsf$\r\n30\r\n", "CShapeText", {{"shape", 2}, {"block_order", 14}}, false},
+        {"growing mask turned back", 55,
+         lines({"$grm$", "$lsf$", "20", "$oe$", "0", "$ro$", "4", "$co$", "2", "$sh$", "3", "$ro$", "-90", "$ew$",
+                "1", "$ld$", "-1"}),
+         "$grm$\r\n$pau$\r\n0\r\n$lsf$\r\n20\r\n", "CShapeText", {{"rotate", -90}, {"shape", 3}, {"equal_wh", 1}},
+         false},
+        {"slide in", 55,
+         lines({"$sli$", "$oe$", "0", "$lsf$", "12", "$lsp$", "0", "$fa$", "1", "$sc$", "1", "$ro$", "1.5", "$rr$",
+                "0", "$di$", "180", "$ld$", "-1"}),
+         "$sli$\r\n$pau$\r\n0\r\n$oe$\r\n0\r\n", "CShapeText", {{"rotations", 1.5}, {"direction", 180}}, false},
+        {"highlight without the original", 56,
+         lines({"$hil$", "$pau$", "0", "$co$", "16752543", "$so$", "0", "$rl$", "0", "$br$", "30", "$bw$", "150",
+                "$cy$", "1", "$cs$", "10", "$ld$", "-1"}),
+         "$hil$\r\n$pau$\r\n0\r\n$co$\r\n16752543\r\n$so$\r\n0\r\n", nullptr, {{"showoriginal", 0}}, false},
+        {"elastic at a speed of its own", 56,
+         lines({"$ela$", "$pau$", "0", "$es$", "7", "$di$", "0", "$ms$", "1000", "$qr$", "1", "$cy$", "1", "$ld$",
+                "-1"}),
+         "$ela$\r\n$pau$\r\n0\r\n$es$\r\n7\r\n", nullptr, {{"effectspeed", 7}, {"maxscale", 1000}}, false},
+        {"rainbow started past its spectrum", 55,
+         lines({"$rai$", "$sz$", "400", "$ss$", "500", "$rs$", "1", "$c1$", "16711680", "$c2$", "14737408", "$ve$",
+                "0", "$cs$", "6", "$ta$", "0", "$sho$", "4", "$sdi$", "315", "$sal$", "35"}),
+         "$rai$\r\n$sz$\r\n400\r\n$ss$\r\n500\r\n", nullptr,
+         {{"spectrum_start", 500}, {"spectrum_color1", 16711680}, {"spectrum_color2", 14737408}, {"shade_alpha", 35}},
+         false},
+        {"matrix", 55,
+         lines({"$mat$", "$le$", "40", "$sb$", "1", "$tv$", "0", "$lc$", "49152", "$ad$", "2", "$fs$", "6", "$cs$",
+                "30"}),
+         "$mat$\r\n$le$\r\n40\r\n", nullptr, {{"letter_color", 49152}, {"colspace", 30}}, false},
+        {"mouse sensitivity", 56, lines({"$mse$", "$mi$", "10", "$ma$", "100", "$ua$", "1", "$sa$", "1"}),
+         "$mse$\r\n$mi$\r\n10\r\n$ma$\r\n100\r\n$ua$\r\n1\r\n$sa$\r\n1\r\n$kf$", nullptr,
+         {{"min_scale", 10}, {"max_scale", 100}, {"use_alpha", 1}, {"sensitivity_area", 1}}, false},
+        {"mouse sensitivity without its transparency", 56,
+         lines({"$mse$", "$mi$", "10", "$ma$", "100", "$xx$", "1", "$sa$", "1"}), nullptr, nullptr, {}, false,
+         "expected $ua$ in CMouseSensitivityAS"},
+        {"matrix without its visible text", 56, lines({"$mat$", "$le$", "40", "$sb$", "1", "$xx$", "0"}), nullptr,
+         "CMatixAS", {}, false, "expected $tv$ in CMatrixAS"},
+        {"scratchy video, a value that is no number", 56,
+         lines({"$fli$", "$st$", "abc", "$es$", "2", "$al$", "1", "$fs$", "1", "$sh$", "1", "$ra$", "1"}),
+         "$fli$\r\n$st$\r\n0\r\n$es$\r\n2\r\n$al$\r\n1\r\n$fs$\r\n1\r\n$sh$\r\n1\r\n$ra$\r\n1\r\n$kf$",
+         nullptr, {{"effect_strongness", 0}, {"effect_slowdown", 2}, {"random_error", 1}}, false},
+        {"cursor write on", 56,
+         lines({"$cwo$", "$id$", "5", "$ad$", "10", "$cw$", "10", "$ch$", "2", "$co$", "65280", "$bs$", "0", "$cv$",
+                "2", "$ld$", "-1"}),
+         "$cwo$\r\n$id$\r\n5\r\n", nullptr, {{"cursor_color", 65280}, {"cursor_blink_speed", 0}}, false},
+    };
+    const fs::path folder = ByCharOutput("old-records");
+    fs::create_directories(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = original;
+        text.replace(text.find(record), record.size(), c.record);
+        if (c.version != 55)
+            text.replace(0, 7, "$v$\r\n" + std::to_string(c.version));
+        const fs::path file = folder / "old.zev", saved = folder / "saved.zev", movie = folder / "old.swf";
+        fs::remove(saved);
+        std::ofstream(file, std::ios::binary) << text;
+        const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", file.string(), "-o", saved.string()});
+        if (c.refusal) {
+            EXPECT_EQ(save.exitCode, 1);
+            EXPECT_EQ(save.err.rfind(std::string("pellwick: ") + c.refusal + "\n", 0), 0u) << save.err;
+            if (c.refusedIn)
+                EXPECT_NE(save.err.find(std::string("while loading class ") + c.refusedIn), std::string::npos)
+                    << save.err;
+            EXPECT_FALSE(fs::exists(saved));
+            continue;
+        }
+        ASSERT_EQ(save.exitCode, 0) << save.err;
+        std::ifstream back(saved, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(back)), std::istreambuf_iterator<char>());
+        EXPECT_NE(written.find(c.saved), std::string::npos);
+        if (c.refusedIn) {
+            // The pause is due from the next version on.
+            text.replace(0, 7, "$v$\r\n56");
+            std::ofstream(file, std::ios::binary) << text;
+            const ProgramRun refused = RunProgram(PELLWICK_PROGRAM, {"info", file.string()});
+            EXPECT_EQ(refused.exitCode, 1);
+            EXPECT_NE(refused.err.find("expected $pau$\n"), std::string::npos) << refused.err;
+            EXPECT_NE(refused.err.find(std::string("while loading class ") + c.refusedIn), std::string::npos)
+                << refused.err;
+        }
+        const ProgramRun exported = RunProgram(PELLWICK_PROGRAM, {"export", saved.string(), "--swf", "-o", movie.string()});
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        const clients::ParseResult parsed = clients::ParseSwf(movie);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        const std::map<std::string, double> script = ScriptAssignments(parsed.movie);
+        for (const auto& [name, value] : c.script) {
+            ASSERT_TRUE(script.count(name)) << name;
+            EXPECT_EQ(script.at(name), value) << name;
+        }
+        // The engine takes the characters in a random order, or as they come.
+        EXPECT_EQ(!script.count("k"), c.randomOrder);
+    }
+    // On a text of two lines Cursor Write On hands its line spacing to the
+    // script; Mouse Sensitivity does not.
+    const std::pair<std::string, bool> twoLines[] = {
+        {lines({"$cwo$", "$id$", "5", "$ad$", "10", "$cw$", "10", "$ch$", "2", "$co$", "65280", "$bs$", "10", "$cv$",
+                "2", "$ld$", "-1"}),
+         true},
+        {lines({"$mse$", "$mi$", "10", "$ma$", "100", "$ua$", "1", "$sa$", "1"}), false},
+    };
+    for (const auto& [kind, spaced] : twoLines) {
+        SCOPED_TRACE(kind.substr(0, 5));
+        std::string text = original;
+        text.replace(text.find(record), record.size(), kind);
+        text.replace(0, 7, "$v$\r\n56");
+        const std::string oneLine = "$tx$\r\nHello\r\n";
+        ASSERT_NE(text.find(oneLine), std::string::npos);
+        text.replace(text.find(oneLine), oneLine.size(), "$txm$\r\nHel\r\nlo\r\n$txe$\r\n");
+        const fs::path file = folder / "two-lines.zev", movie = folder / "two-lines.swf";
+        std::ofstream(file, std::ios::binary) << text;
+        const ProgramRun exported = RunProgram(PELLWICK_PROGRAM, {"export", file.string(), "--swf", "-o", movie.string()});
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        const clients::ParseResult parsed = clients::ParseSwf(movie);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(ScriptAssignments(parsed.movie).count("$vspacing") == 1, spaced);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "platform/Messages.h"
 #include "script/compiler/ScriptDocument.h"
 #include "../../support/ClientMissing.h"
+#include "../../support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -210,6 +212,40 @@ TEST(ThreeDPlay, AClipWithoutADrawingGetsEmptyFrames)
         }
     }
     EXPECT_EQ(shapes, 4) << parsed.movie.dump().substr(0, 1500);
+}
+
+// A red text turned by a 3D effect with half a hue cycle over its ten
+// frames, exported by the program: each frame's first face is the colour
+// whose hue has gone round 18 degrees a frame.
+TEST(ThreeDPlay, HueCyclesTurnTheColourFrameByFrame)
+{
+    if (std::string missing = clients::MissingParser(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF parser unavailable: " << missing);
+    const fs::path movie = clients::ClientOutput("effects", "three-d/hue-cycles.swf");
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export",
+                                                         (fs::path(PELLWICK_TEST_DATA) / "document" / "hue-cycles.zev")
+                                                             .string(),
+                                                         "--swf", "-o", movie.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const clients::ParseResult parsed = clients::ParseSwf(movie);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::vector<int> hues;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag.value("type", "") != "DefineShape")
+            continue;
+        const auto& colour = tag["shape"]["initialStyles"]["fill"][0]["color"];
+        const double r = colour["r"], g = colour["g"], b = colour["b"];
+        const double high = std::max({r, g, b}), low = std::min({r, g, b});
+        double hue = 0;
+        if (high > low)
+            hue = high == r ? 60 * (g - b) / (high - low) : high == g ? 120 + 60 * (b - r) / (high - low)
+                                                                      : 240 + 60 * (r - g) / (high - low);
+        hues.push_back(static_cast<int>(std::lround(hue < 0 ? hue + 360 : hue)));
+    }
+    ASSERT_EQ(hues.size(), 10u);
+    // The light shades every channel alike; held at 255 it bends the hue a little.
+    for (int f = 0; f < 10; ++f)
+        EXPECT_NEAR(hues[static_cast<size_t>(f)], 18 * f, 12) << "frame " << f;
 }
 
 }  // namespace three_d_play

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 
+#include "common/Notices.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieWriter.h"
@@ -742,6 +743,42 @@ std::vector<const CShapeParent*> FilteredFields(const CZevDoc& doc, const CZevMo
             fields.push_back(p);
     }
     return fields;
+}
+
+// The text fields placed where no class of ours can give them their shader
+// filters, each with why: the movie goes out without those filters, and
+// the user is told rather than left to find them gone.
+void TellUnfilteredFields(const CZevDoc& doc, CZevMovie& root, const std::vector<PlannedTimeline>& plans)
+{
+    std::map<const CZevMovie*, std::string> buttons;
+    movie_tree::ForEachMovie(root, [&](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            if (const CShapeParent* p = movie.GetShapeParent(i); p && p->IsButton() && p->GetMovie())
+                buttons.emplace(p->GetMovie(), p->Name());
+    }, false);
+    std::string lines;
+    movie_tree::ForEachMovie(root, [&](CZevMovie& movie) {
+        const auto plan =
+            std::find_if(plans.begin(), plans.end(), [&](const PlannedTimeline& p) { return p.movie == &movie; });
+        const auto button = buttons.find(&movie);
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+            const CShapeParent* p = movie.GetShapeParent(i);
+            if (!p || !p->IsTextField() || p->GetFilterEffectV10Count() == 0 || !movie.IsShapeReferenced(p))
+                continue;
+            std::string why;
+            if (doc.m_VarNameIsObjectName)
+                why = "the document's text fields carry their names as variables, not as instance names";
+            else if (button != buttons.end())
+                why = "it is in the states of button \"" + button->second + "\"";
+            else if (plan != plans.end() && plan->fromFile)
+                why = "the class of its timeline, " + Qualified(plan->package, plan->name) + ", is the user's own file";
+            else
+                continue;
+            lines += "\r\ntext field \"" + p->Name() + "\": " + why;
+        }
+    }, false);
+    if (!lines.empty())
+        common::Tell("The shader filters of these text fields are left out of the movie:" + lines);
 }
 
 bool NeedsClass(const CZevMovie& movie, const CShapeParent* symbol)
@@ -1702,6 +1739,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     const std::vector<CZevMovie*> libraryButtons = LibraryTimelinesWithClasses(doc, testedClip || previewed, true);
     if (!error.empty())
         return false;
+    TellUnfilteredFields(doc, *root, plans);
 
     RecordingMessageSink messages;
     // The first message, after the frame or class file its script came
