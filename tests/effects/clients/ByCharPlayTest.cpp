@@ -180,7 +180,8 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$mwi$", End::Blank},
         {"$mtr$", End::Moving},
         {"$fra$", End::Moving},
-        {"$spa$", End::Moving},
+        // Random sparkles, few at first: a quarter second may show two.
+        {"$spa$", End::Moving, nullptr, nullptr, {450, 700, 950}},
         {"$par$", End::Moving},
         {"$mse$", End::Moving},
         {"$fli$", End::Moving},
