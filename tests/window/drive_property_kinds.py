@@ -616,6 +616,24 @@ if component_window("menu"):
     chord(window, "ctrl+z")
     settle()
     check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
+    # Typed and left open, then the window dragged by its caption: the move commits the typed value.
+    type_item_height("55", commit=False)
+    px, py, pw, _ = window_of(read_tree())["rect"]
+    xdotool("mousemove", str(px + pw // 2), str(py + 10), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", str(px + pw // 2 - 15 * step), str(py + 10 + 10 * step))
+    xdotool("mouseup", "1")
+    settle()
+    moved = wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] != [px, py] and window_of(t)["rect"][:2],
+                     what="the caption drags the window")
+    check(wait_for(lambda t: item_height("55")(t) and not find_node(shown_list(t), **{"class": "Edit", "visible": True}))
+          is not None, f"the drag to {moved} closes the edit box and keeps 55 "
+                       f"({rows_of(read_tree()).get('Menu item height')})")
+    # Below the row's least height: told, and the least height committed.
+    type_item_height("5")
+    check(answer_message("Value cannot be less than 10", "5 typed as the item height is refused") is not None and
+          wait_for(item_height("10")) is not None,
+          f"the refused 5 commits the least height, 10 ({rows_of(read_tree()).get('Menu item height')})")
     # Typed again and left open: the Look tab takes the typed value over.
     type_item_height("44", commit=False)
     tab("Look")
