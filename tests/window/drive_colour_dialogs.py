@@ -16,7 +16,9 @@ red edit's arrows step the colour, Select takes the first swatch into the
 hex box, a double click one pixel beside the second takes that one, the
 hexagon, clicked, walks from cell to cell with the arrow keys, a click on the
 colour page's bare corner takes the colour under the pointer, and the colour
-and image pages' controls carry their tips. The collapse button shows a
+and image pages' controls carry their tips. A transparency typed into the
+gradient page (after the sliders window was closed) lightens its stop on the
+strip. The collapse button shows a
 picture; N typed on the hexagon opens Numeric Transform.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev

@@ -25,7 +25,8 @@ bones in the skeleton: saved, the document opens again with its three bones. A l
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
-and the menu's item height typed into its row is undone, typed again and
+and the menu's item height typed into its row is undone, typed and kept
+by a drag of the window, refused below 10, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
 the plain push button made Flash 8 asks nothing and Ctrl+Z leaves it
 Flash 8 (the saved bytes the same); made Flash 9 it asks to make the movie ActionScript 3:
@@ -626,9 +627,10 @@ if component_window("menu"):
     settle()
     moved = wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] != [px, py] and window_of(t)["rect"][:2],
                      what="the caption drags the window")
-    check(wait_for(lambda t: item_height("55")(t) and not find_node(shown_list(t), **{"class": "Edit", "visible": True}))
-          is not None, f"the drag to {moved} closes the edit box and keeps 55 "
-                       f"({rows_of(read_tree()).get('Menu item height')})")
+    kept = wait_for(lambda t: item_height("55")(t) and
+                    not find_node(shown_list(t), **{"class": "Edit", "visible": True}))
+    check(kept is not None, f"the drag to {moved} closes the edit box and keeps 55 "
+                            f"({rows_of(read_tree()).get('Menu item height')})")
     # Below the row's least height: told, and the least height committed.
     type_item_height("5")
     check(answer_message("Value cannot be less than 10", "5 typed as the item height is refused") is not None and
