@@ -89,6 +89,11 @@ program, window = open_document(document)
 chord(window, "F11")
 if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
     check(rows() == [("Hero", "0", "")], f"the pane lists the library clip, unnamed ({rows()})")
+    pane = tree_window(PANE, 5)
+    kinds = [r["label"] for r in (find_node(pane, id=KINDS) or {}).get("rows", [])]
+    check(kinds == ["Movie clips", "Buttons", "Components"] and
+          (find_node(pane, id=LINKAGE) or {}).get("text") == "Linkage ID",
+          f"an ActionScript 1 library has three kinds and its Linkage ID button ({kinds})")
     name_clip("ignored", 2)
     check(rows() == [("Hero", "0", "")], "Cancel leaves the clip unnamed")
     name_clip("hero", 1)
@@ -101,14 +106,23 @@ if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
         time.sleep(0.1)
     text = open(document, encoding="latin-1").read()
     check(re.search(r"\$des\$\nHero\n\$lnk\$\nhero\n", text) is not None, "Ctrl+S saves the clip's name")
+    # Moved as a window manager moves it: the place is kept for the next opening.
+    xdotool("windowmove", xdotool("search", "--onlyvisible", "--name", f"^{re.escape(PANE)}$").split()[-1], "300", "200")
+    check(wait_for(lambda t: tree_window(PANE, 5)["rect"][:2] == [300, 200], 10) is not None,
+          "the Symbol Library moves to (300, 200)")
     press(PANE, CLOSE)
     check(window_gone(PANE, 10), "Close ends the Symbol Library")
 close_without_saving(program, find_window(TITLE, 10))
+with open(registry) as f:
+    stored = dict(re.findall(r'"(n[XY]SymbolsDlg)"=dword:([0-9a-f]+)', f.read()))
+stored = tuple(int(stored.get(k, "0"), 16) for k in ("nXSymbolsDlg", "nYSymbolsDlg"))
 
 program, window = open_document(document)
 chord(window, "F11")
 check(tree_window(PANE, 20) is not None and rows() == [("Hero", "0", "hero")],
       f"opened again, the pane lists the clip with its name ({rows()})")
+check(tree_window(PANE, 5)["rect"][:2] == list(stored), f"and stands where it was stored ({stored}, "
+                                                        f"{tree_window(PANE, 5)['rect'][:2]})")
 
 
 def main_window(tree):

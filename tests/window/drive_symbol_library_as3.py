@@ -191,6 +191,12 @@ if check(tree_window("Description of Symbol", 20) is not None, "New on Movie cli
 # The new clip is open on the stage: the sprite bar's Main movie button leaves.
 back = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == TITLE), None), id=SPRITE_BACK,
                                     visible=True), 20, "the new clip opens on the stage")
+# While a clip of the library is open on the stage, nothing is made, edited or taken away.
+if back and not showing(PANE):
+    chord(find_window(TITLE, 10) or window, "F11")
+shown = {i: enabled(i) for i in (EDIT, DELETE, NEW)} if tree_window(PANE, 20) else None
+check(shown == dict.fromkeys((EDIT, DELETE, NEW), False),
+      f"with a library clip open on the stage Edit, Delete and New are off ({shown})")
 if back:
     click_node(back)
     settle()
