@@ -4,7 +4,9 @@
 A document whose library holds one movie clip ("Hero"): F11 opens the
 window listing it; Linkage ID opens "Symbol Linkage ID", where Cancel keeps
 the clip unnamed and OK names it, the list showing the name at once; Ctrl+S
-saves it; Close ends the window. The program started again on the file
+saves it; the window's three kinds and its Linkage ID button are read;
+moved, it keeps its place for the next opening; its collapse button leaves
+a title bar at its right edge and top, whose button brings it back; Close ends the window. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
@@ -110,6 +112,19 @@ if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
     xdotool("windowmove", xdotool("search", "--onlyvisible", "--name", f"^{re.escape(PANE)}$").split()[-1], "300", "200")
     check(wait_for(lambda t: tree_window(PANE, 5)["rect"][:2] == [300, 200], 10) is not None,
           "the Symbol Library moves to (300, 200)")
+    # The collapse button leaves a title bar with the pane's caption, right edges and tops met; its button
+    # brings the pane back.
+    px, py, pw, _ = tree_window(PANE, 5)["rect"]
+    click_node(find_node(tree_window(PANE, 5), id=1626))
+    bar = wait_for(lambda t: not any(w["visible"] and find_node(w, id=LIST) for w in t["windows"]) and
+                   next((w for w in t["windows"] if w["visible"] and w["title"] == PANE), None), 10,
+                   "the collapse button leaves the pane's title bar")
+    if bar:
+        bx, by, bw, _ = bar["rect"]
+        check((bx + bw, by) == (px + pw, py), f"the title bar's right edge and top are the pane's ({bar['rect']})")
+        click_node(find_node(bar, **{"class": "Button"}))
+        check(wait_for(lambda t: find_node(tree_window(PANE, 1) or {}, id=LIST) is not None, 10) is not None,
+              "the title bar's button shows the pane again")
     press(PANE, CLOSE)
     check(window_gone(PANE, 10), "Close ends the Symbol Library")
 close_without_saving(program, find_window(TITLE, 10))
