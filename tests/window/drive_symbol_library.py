@@ -109,7 +109,8 @@ if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
     text = open(document, encoding="latin-1").read()
     check(re.search(r"\$des\$\nHero\n\$lnk\$\nhero\n", text) is not None, "Ctrl+S saves the clip's name")
     # Moved as a window manager moves it: the place is kept for the next opening.
-    xdotool("windowmove", xdotool("search", "--onlyvisible", "--name", f"^{re.escape(PANE)}$").split()[-1], "300", "200")
+    found = xdotool("search", "--onlyvisible", "--name", f"^{re.escape(PANE)}$").split()
+    xdotool("windowmove", found[-1], "300", "200")
     check(wait_for(lambda t: tree_window(PANE, 5)["rect"][:2] == [300, 200], 10) is not None,
           "the Symbol Library moves to (300, 200)")
     # The collapse button leaves a title bar with the pane's caption, right edges and tops met; its button
