@@ -26,7 +26,7 @@ shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
 and the menu's item height typed into its row is undone, typed and kept
-by a drag of the window, refused below 10, typed again and
+by a drag of the window, refused below 10, taken as 0 when emptied, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
 the plain push button made Flash 8 asks nothing and Ctrl+Z leaves it
 Flash 8 (the saved bytes the same); made Flash 9 it asks to make the movie ActionScript 3:
@@ -575,7 +575,10 @@ def type_item_height(text, commit=True):
                     what="the Menu item height row opens its edit box")
     if edit is not None:
         xdotool("key", "ctrl+a")
-        xdotool("type", text)
+        if text:
+            xdotool("type", text)
+        else:
+            xdotool("key", "BackSpace")
         if commit:
             xdotool("key", "Return")
         settle()
@@ -636,6 +639,11 @@ if component_window("menu"):
     check(answer_message("Value cannot be less than 10", "5 typed as the item height is refused") is not None and
           wait_for(item_height("10")) is not None,
           f"the refused 5 commits the least height, 10 ({rows_of(read_tree()).get('Menu item height')})")
+    # Emptied: taken without a word, as a height of 0.
+    type_item_height("")
+    emptied = wait_for(item_height("0"), 10)
+    check(emptied is not None and not showing("Pellwick"),
+          f"an emptied item height is taken as 0 ({rows_of(read_tree()).get('Menu item height')})")
     # Typed again and left open: the Look tab takes the typed value over.
     type_item_height("44", commit=False)
     tab("Look")
