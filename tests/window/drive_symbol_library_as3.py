@@ -8,7 +8,8 @@ whose class is asked for next; on Movie clips New asks for the name, then
 the class, whose base class list offers the four clip bases. Components
 offers no Edit, Class Name, Delete or New; on Sounds, Binaries and Fonts New
 asks for an MP3 file, any file and a font, then for the class, whose one
-base class is the kind's and which has no export order. Ctrl+S saves
+base class is the kind's and which has no export order; Delete takes the
+binary out again. Ctrl+S saves
 them all, and the program started again on the file lists the picture and the
 clip with their classes, the saved clip keeping the base class picked, and
 the sound with its class.
@@ -163,6 +164,9 @@ with open(blob, "wb") as f:
     f.write(bytes(range(64)))
 file_kind("Sounds", tone, "flash.media.Sound", "Tone")
 file_kind("Binaries", blob, "flash.utils.ByteArray", "Blob")
+# Delete takes the chosen binary out again.
+press(PANE, DELETE)
+check(wait_for(lambda t: rows() == [], 10) is not None, f"Delete on Binaries takes the file out ({rows()})")
 file_kind("Fonts", None, "flash.text.Font", "Face")
 # A new movie clip asks for its class next, with the clip base classes.
 kind_page("Movie clips")
@@ -219,7 +223,8 @@ check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
 text = open(document, "rb").read().decode("latin-1")
 check("Hero" in text and BASES[1] in text, "the saved document holds the clip's class and its base class")
 kept = {name: name in text for name in ("Tone", "Blob", "Face")}
-check(all(kept.values()), f"the saved document holds the sound's, the binary's and the font's classes ({kept})")
+check(kept == {"Tone": True, "Blob": False, "Face": True},
+      f"the saved document holds the sound's and the font's classes, not the deleted binary's ({kept})")
 kind_page("Sounds")
 check(wait_for(lambda t: rows() == [("tone.mp3", "Tone")], 10) is not None,
       f"opened again, the Sounds page lists the sound with its class ({rows()})")
