@@ -6,7 +6,8 @@ window listing it; Linkage ID opens "Symbol Linkage ID", where Cancel keeps
 the clip unnamed and OK names it, the list showing the name at once; Ctrl+S
 saves it; the window's three kinds and its Linkage ID button are read;
 moved, it keeps its place for the next opening; its collapse button leaves
-a title bar at its right edge and top, whose button brings it back; Close ends the window. The program started again on the file
+a title bar at its right edge and top, whose button brings it back; Close ends the window, and
+so do its close box and Escape. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
@@ -139,6 +140,17 @@ check(tree_window(PANE, 20) is not None and rows() == [("Hero", "0", "hero")],
       f"opened again, the pane lists the clip with its name ({rows()})")
 check(tree_window(PANE, 5)["rect"][:2] == list(stored), f"and stands where it was stored ({stored}, "
                                                         f"{tree_window(PANE, 5)['rect'][:2]})")
+# The caption's close box and Escape end the window too; F11 brings it back.
+check(close_by_caption(PANE), "the close box ends the Symbol Library")
+chord(window, "F11")
+kinds_list = find_node(tree_window(PANE, 20, "F11 opens it again") or {}, id=KINDS)
+if kinds_list:
+    click_node(kinds_list["rows"][0])
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone(PANE, 10), "Escape ends the Symbol Library")
+chord(window, "F11")
+check(tree_window(PANE, 20) is not None, "F11 opens it once more")
 
 
 def main_window(tree):
