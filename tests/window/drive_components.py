@@ -10,7 +10,8 @@ and date chooser open their own windows, and their Version rows' empty
 entry asks nothing while Flash 9 picked again asks about the movie's script;
 their Skin and duotone rows tell their help and open the skin picker or the
 colour dialog, which Escape leaves with the document unchanged. An entry
-added in the menu's Menu items window is saved and Ctrl+Z takes it back.
+added in the menu's Menu items window is saved and Ctrl+Z takes it back;
+the tree's Tree items button opens its elements.
 Everything copied and pasted, the tree's copy holds the tree's elements.
 
 Usage: drive_components.py PELLWICK XVFB_DIR WORK_DIR EVERY_KIND_DOCUMENT
@@ -405,6 +406,22 @@ if check(menu_shown is not None, "a click on the menu shows its window"):
         chord(handle, "ctrl+z")
         check(save_by_keys(EVERY), "Ctrl+S saves after Ctrl+Z of the menu's entries")
         check(open(EVERY, "rb").read() == before_versions, "Ctrl+Z takes the menu's new entry back")
+# The tree's own window: its Tree items button opens the tree's elements.
+xdotool("mousemove", str(origin[0] + 90), str(origin[1] + 358), "click", "1")
+settle()
+if not property_window(read_tree()):
+    xdotool("key", "p")
+tree_shown = wait_for(lambda t: property_window(t) and property_window(t)["title"] == "Tree tree"
+                      and wd.property_rows(t).get("Tree items"), what="the tree shows its window")
+if check(tree_shown is not None, "a click on the tree shows its window"):
+    click_node(wd.property_rows(read_tree())["Tree items"])
+    browse = wait_for(lambda t: find_node(property_window(t), **{"class": "Button", "id": 502, "visible": True}), 5)
+    if check(browse is not None, "the Tree items row has its button"):
+        click_node(browse)
+        check(tree_window("Tree Contents", 10, "the Tree items button opens the tree's elements") is not None and
+              close_by_caption("Tree Contents"), "the close box ends the tree's elements")
+xdotool("mousemove", str(origin[0] + 620), str(origin[1] + 20), "click", "1")
+settle()
 # Copied and pasted, the tree keeps its elements in the copy.
 keys("ctrl+a", "ctrl+c", "ctrl+v")
 check(save_by_keys(EVERY), "Ctrl+S saves the pasted copies")
