@@ -9,7 +9,7 @@ compared with a table of the kind. A click on a row shows its help below the
 tabs (the text's and the group's own rows in their own words); the clip's and
 the button's windows have their two buttons above the tabs. The group's tabs
 hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
-the shapes' help page, a component's the components' page; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
+the shapes' help page, a component's the components' page, the menu's its own; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. The clip's Frames and the
@@ -589,6 +589,11 @@ for kind in COMPONENTS:
         # A kind of one version shows it, not the empty entry.
         version = rows_of(read_tree()).get("Version", {}).get("value")
         check(version == "Flash 9", f"the {kind}'s Version row shows Flash 9 ({version!r})")
+        # The menu has a help page of its own; the tree the components' page.
+        if kind in ("menu", "tree"):
+            shown = help_page(kind)
+            wanted = "menuprop.htm" if kind == "menu" else "componentprop.htm"
+            check(shown == wanted, f"the {kind}'s help is {wanted} ({shown})")
 # The push button without a library clip is the oldest of its three
 # versions, whose own border colour and styles can be changed.
 click_stage((96, 80))
