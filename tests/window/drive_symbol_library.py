@@ -6,7 +6,7 @@ window listing it; Linkage ID opens "Symbol Linkage ID", where Cancel keeps
 the clip unnamed and OK names it, the list showing the name at once; Ctrl+S
 saves it; the window's three kinds and its Linkage ID button are read;
 moved, it keeps its place for the next opening; its collapse button leaves
-a title bar at its right edge and top, whose button brings it back; Close ends the window, and
+a title bar at its right edge and top, whose button brings it back; Cleanup keeps a used clip; Close ends the window, and
 so do its close box and Escape. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
@@ -287,6 +287,12 @@ if check(hero is not None, "the Movie clips page lists Hero"):
           f"pixels shared, at {at}, expected {expected})")
 press(PANE, ADD)
 check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
+# Cleanup asks first, and keeps a clip the movie uses.
+press(PANE, 30073)
+check(answer_message("Do you want to delete all library items which are no longer referenced in the movie?",
+                     "Cleanup asks first") is not None and
+      wait_for(lambda t: [r[:2] for r in rows()] == [("Hero", "1")], 10) is not None,
+      f"Yes keeps the clip the movie uses ({rows()})")
 
 
 def selection_box(tree):
