@@ -5,7 +5,7 @@ A drawing of six rectangles and a text becomes, by the Objects menu's keys
 and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
-compared with a table of the kind. A click on a row shows its help below the
+compared with a table of the kind; a size given to one kind's window is the next kind's. A click on a row shows its help below the
 tabs (the text's and the group's own rows in their own words); the clip's and
 the button's windows have their two buttons above the tabs. The group's tabs
 hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
@@ -227,7 +227,15 @@ moved_to(SCREEN_WIDTH - 280, 640)
 kind_window("drawn shape", DRAWN)
 opens_at(SCREEN_WIDTH - 280, 640, "the next property window opens where the last was moved")
 moved_to(SCREEN_WIDTH - 280, 70)
+# Made taller as a window manager does it: every kind opens at that size.
+panel = window_of(read_tree())
+found = xdotool("search", "--onlyvisible", "--name", f"^{panel['title']}$").split()
+xdotool("windowsize", found[-1], str(panel["rect"][2]), str(panel["rect"][3] + 40))
+sized = wait_for(lambda t: window_of(t) and window_of(t)["rect"][3] == panel["rect"][3] + 40 and window_of(t)["rect"],
+                 what="the window takes the new size")
 kind_window("text", TEXT)
+check(sized is not None and window_of(read_tree())["rect"][2:] == sized[2:],
+      f"the text's window opens at the size the shape's was given ({window_of(read_tree())['rect']}, {sized})")
 
 # A row's help shows below the tabs.
 click_node(rows_of(read_tree())["Position/size"])
