@@ -7,7 +7,8 @@ its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
 Label row; its Icon and Mini drop-downs go to Quince alone; its Action row
-opens its Button Actions; its window's close box closes it, the editor staying. A text input, a check box and a radio box placed
+opens its Button Actions; its window's close box closes it, the editor staying.
+A text input, a check box and a radio box placed
 from the widgets drawer ask their captions when placed and again from their
 rows; the text input's text may be emptied. Ctrl+S saves; the page
 the program exports from the saved file holds the widgets in that order.
