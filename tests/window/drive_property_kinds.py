@@ -5,11 +5,13 @@ A drawing of six rectangles and a text becomes, by the Objects menu's keys
 and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
-compared with a table of the kind; a size given to one kind's window is the next kind's. A click on a row shows its help below the
+compared with a table of the kind; a size given to one kind's window is the
+next kind's. A click on a row shows its help below the
 tabs (the text's and the group's own rows in their own words); the clip's and
 the button's windows have their two buttons above the tabs. The group's tabs
 hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
-the shapes' help page, a component's the components' page, the menu's its own; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
+the shapes' help page, a component's the components' page, the menu's its
+own; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. The clip's Frames and the

@@ -6,7 +6,8 @@ window listing it; Linkage ID opens "Symbol Linkage ID", where Cancel keeps
 the clip unnamed and OK names it, the list showing the name at once; Ctrl+S
 saves it; the window's three kinds and its Linkage ID button are read;
 moved, it keeps its place for the next opening; its collapse button leaves
-a title bar at its right edge and top, whose button brings it back; Cleanup keeps a used clip; Close ends the window, and
+a title bar at its right edge and top, whose button brings it back; Cleanup
+keeps a used clip; Close ends the window, and
 so do its close box and Escape. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
