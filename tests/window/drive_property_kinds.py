@@ -599,8 +599,11 @@ for kind in COMPONENTS:
         # A kind of one version shows it, not the empty entry.
         version = rows_of(read_tree()).get("Version", {}).get("value")
         check(version == "Flash 9", f"the {kind}'s Version row shows Flash 9 ({version!r})")
-        # The menu has a help page of its own; the tree the components' page.
+        # The menu has a help page of its own; the tree the components' page. Their Version row's
+        # empty entry asks nothing.
         if kind in ("menu", "tree"):
+            choose("Version", "", shown=False)
+            check(not showing("Pellwick"), f"the {kind}'s empty Version entry asks nothing")
             shown = help_page(kind)
             wanted = "menuprop.htm" if kind == "menu" else "componentprop.htm"
             check(shown == wanted, f"the {kind}'s help is {wanted} ({shown})")
