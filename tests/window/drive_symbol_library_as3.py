@@ -110,6 +110,12 @@ if check(find_window("Import Image Graphic", timeout=15) is not None, "New on Bi
         check(window_gone("Class Name", 10), "OK closes the class dialog")
 check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"the Bitmaps page lists the picture with its class ({rows()})")
+# Only clips and buttons are previewed: with the picture chosen, the preview is the stage's white.
+preview = find_node(tree_window(PANE, 5) or {}, id=1225)
+if check(preview is not None, "the pane has its preview"):
+    pixels = crop(screenshot("root", "bitmap-preview"), *preview["rect"])
+    shades = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+    check(shades == {bytes((255, 255, 255))}, f"the Bitmaps page leaves the preview blank ({len(shades)} colours)")
 
 
 def enabled(id):
