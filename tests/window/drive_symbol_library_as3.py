@@ -9,7 +9,7 @@ the class, whose base class list offers the four clip bases. Components
 offers no Edit, Class Name, Delete or New; on Sounds, Binaries and Fonts New
 asks for an MP3 file, any file and a font, then for the class, whose one
 base class is the kind's and which has no export order; Delete takes the
-binary out again. Ctrl+S saves
+binary out again. The Bitmaps page leaves the preview blank. Ctrl+S saves
 them all, and the program started again on the file lists the picture and the
 clip with their classes, the saved clip keeping the base class picked, and
 the sound with its class.
