@@ -201,6 +201,14 @@ check(shown == [True, "Hello\r\nworld", False, "1", False, False],
 offered = [[r["label"] for r in (find_node(node, id=i) or {}).get("rows", [])] for i in (1743, 1845)]
 check(offered == [["Cross fade", "Dissolve", "left to right", "Top to bottom"], ["1", "2", "3", "4", "5"]],
       f"the transitions and the durations offered ({offered})")
+# Its help button shows the content page's help.
+content.click(1674)
+page = wd.wait_for(lambda t: next((n["page"] for w in t["windows"] if w["title"] == "Help" and w["visible"]
+                                   for n in find_nodes(w) if n.get("page") and n["page"]["title"]), None), 30,
+                   "the help button opens the help window")
+check(page is not None and os.path.basename(page["url"]) == "content.htm", f"its help is content.htm ({page})")
+xdotool("key", "Escape")
+check(window_gone("Help", 10), "Escape closes the help window")
 content.click(1923)  # "File"
 enabled = {i: (content.control(id=i) or {}).get("enabled") for i in (1766, 1919, 1918, 1922)}
 check(enabled == {1766: True, 1919: False, 1918: False, 1922: False},
