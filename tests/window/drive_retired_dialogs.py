@@ -183,6 +183,9 @@ def control_text(title, id, want):
 spf = Opened(4536, PANE_FILE, COMPONENTS, ["pane"])
 check((spf.control(id=1155) or {}).get("tip") == "Select Image", "its browse button's tip is Select Image")
 spf.click(1155)
+chooser = tree_window("Content Pane Image", 20)
+kinds = [r["label"] for n in find_nodes(chooser, **{"class": "ComboBox"}) for r in n.get("rows", [])] if chooser else []
+check(kinds == ["JPG (JPEG)", "Flash Movie (*.swf)"], f"the picture's file kinds are JPG and SWF ({kinds})")
 pick_file("Content Pane Image", photo, "the browse button asks for the picture, titled Content Pane Image")
 check(control_text(PANE_FILE, 1154, "Photo.JPG") is not None,
       f"the file box shows the name without its folder ({(spf.control(id=1154) or {}).get('text')!r})")
