@@ -291,6 +291,10 @@ platform::LRESULT CPropertiesDlg::WindowProc(platform::UINT message, platform::W
         const platform::POINT client = platform::ClientToScreen(m_hWnd, platform::POINT{0, 0});
         m_OnMoved(client.x, client.y - 24);
     }
+    // An editor left open over a moved window would stand off its row: it
+    // commits and closes.
+    if (message == platform::WM_MOVE)
+        EndEditAll();
     if (message == platform::WM_CLOSE) {
         EndEditAll();
         ui::CWnd* closer = m_pWidgetGroupDlg ? static_cast<ui::CWnd*>(m_pWidgetGroupDlg) : m_pOwner;

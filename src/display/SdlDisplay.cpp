@@ -194,6 +194,10 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
             HWND next = GetActiveWindow();
             if (!next || next == hwnd)
                 next = GetParent(hwnd);
+            // A pop-up made with a page for its parent hands the keyboard to
+            // the page's window: the page itself has no window on the screen.
+            if (next && next != hwnd)
+                next = GetTopLevel(next);
             SDL_Window* active = next != hwnd && !IsTip(hwnd) ? NativeWindow(next) : nullptr;
             if (active)
                 SDL_SetWindowInputFocus(active);

@@ -16,7 +16,9 @@ red edit's arrows step the colour, Select takes the first swatch into the
 hex box, a double click one pixel beside the second takes that one, the
 hexagon, clicked, walks from cell to cell with the arrow keys, a click on the
 colour page's bare corner takes the colour under the pointer, and the colour
-and image pages' controls carry their tips. The collapse button shows a
+and image pages' controls carry their tips. A transparency typed into the
+gradient page (after the sliders window was closed) lightens its stop on the
+strip. The collapse button shows a
 picture; N typed on the hexagon opens Numeric Transform.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -410,6 +412,22 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
             settle()
         xdotool("mousemove", str(x + 65), str(y + 52), "click", "1")
         settle()
+        # The first stop typed wholly transparent: the strip shows its black
+        # lightened toward white, to (254, 254, 254).
+        if slider:
+            xdotool("mousemove", str(sx + 5), str(sy + sh_ // 2), "click", "1")
+            settle()
+        box = control("Shape Fill", TRANSPARENCY)
+        if box:
+            click_node(box)
+            settle()
+            xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
+            xdotool("type", "100")
+            typed = wait_for(lambda t: (find_node(t, id=TRANSPARENCY, visible=True) or {}).get("text") == "100", 10)
+            check(typed is not None, "the gradient page's transparency box takes 100 typed "
+                                     f"({(control('Shape Fill', TRANSPARENCY) or {}).get('text')!r})")
+            first = strip_row("Shape Fill")[0]
+            check(first == (254, 254, 254), f"the transparent black stop shows lightened ({first})")
         # The gradient kept as a swatch; another cell recolours the stop,
         # and Select brings the swatch's gradient back to the strip.
         press("Shape Fill", SAMPLES_ADD)

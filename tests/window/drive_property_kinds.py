@@ -5,11 +5,13 @@ A drawing of six rectangles and a text becomes, by the Objects menu's keys
 and Ctrl+G, a document with a drawn shape, a button, a movie clip, a group
 and a text. A click on each and P (or the open window following the click)
 shows that kind's own window: its caption and the rows of its All tab are
-compared with a table of the kind. A click on a row shows its help below the
+compared with a table of the kind; a size given to one kind's window is the
+next kind's. A click on a row shows its help below the
 tabs (the text's and the group's own rows in their own words); the clip's and
 the button's windows have their two buttons above the tabs. The group's tabs
 hold no Look rows, its two effects and Is a button, which makes it a button (Ctrl+Z gives the group back); its help button shows
-the shapes' help page, a component's the components' page; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
+the shapes' help page, a component's the components' page, the menu's its
+own; every tab is at least 45 pixels wide. On the Behavior tab the text's Is a button makes it a button (the
 button's window follows) and Ctrl+Z a text again; the drawn shape's Is a
 mask and the button's Hit area are changed by their drop-downs, and the
 document saved and opened again shows both. The clip's Frames and the
@@ -28,7 +30,8 @@ bones in the skeleton: saved, the document opens again with its three bones. A l
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
-and the menu's item height typed into its row is undone, typed again and
+and the menu's item height typed into its row is undone, typed and kept
+by a drag of the window, refused below 10, taken as 0 when emptied, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
 the plain push button made Flash 8 asks nothing and Ctrl+Z leaves it
 Flash 8 (the saved bytes the same); made Flash 9 it asks to make the movie ActionScript 3:
@@ -229,7 +232,15 @@ moved_to(SCREEN_WIDTH - 280, 640)
 kind_window("drawn shape", DRAWN)
 opens_at(SCREEN_WIDTH - 280, 640, "the next property window opens where the last was moved")
 moved_to(SCREEN_WIDTH - 280, 70)
+# Made taller as a window manager does it: every kind opens at that size.
+panel = window_of(read_tree())
+found = xdotool("search", "--onlyvisible", "--name", f"^{panel['title']}$").split()
+xdotool("windowsize", found[-1], str(panel["rect"][2]), str(panel["rect"][3] + 40))
+sized = wait_for(lambda t: window_of(t) and window_of(t)["rect"][3] == panel["rect"][3] + 40 and window_of(t)["rect"],
+                 what="the window takes the new size")
 kind_window("text", TEXT)
+check(sized is not None and window_of(read_tree())["rect"][2:] == sized[2:],
+      f"the text's window opens at the size the shape's was given ({window_of(read_tree())['rect']}, {sized})")
 
 # A row's help shows below the tabs.
 click_node(rows_of(read_tree())["Position/size"])
@@ -624,7 +635,10 @@ def type_item_height(text, commit=True):
                     what="the Menu item height row opens its edit box")
     if edit is not None:
         xdotool("key", "ctrl+a")
-        xdotool("type", text)
+        if text:
+            xdotool("type", text)
+        else:
+            xdotool("key", "BackSpace")
         if commit:
             xdotool("key", "Return")
         settle()
@@ -635,6 +649,14 @@ for kind in COMPONENTS:
         # A kind of one version shows it, not the empty entry.
         version = rows_of(read_tree()).get("Version", {}).get("value")
         check(version == "Flash 9", f"the {kind}'s Version row shows Flash 9 ({version!r})")
+        # The menu has a help page of its own; the tree the components' page. Their Version row's
+        # empty entry asks nothing.
+        if kind in ("menu", "tree"):
+            choose("Version", "", shown=False)
+            check(not showing("Pellwick"), f"the {kind}'s empty Version entry asks nothing")
+            shown = help_page(kind)
+            wanted = "menuprop.htm" if kind == "menu" else "componentprop.htm"
+            check(shown == wanted, f"the {kind}'s help is {wanted} ({shown})")
 # The push button without a library clip is the oldest of its three
 # versions, whose own border colour and styles can be changed.
 click_stage((96, 80))
@@ -666,6 +688,30 @@ if component_window("menu"):
     chord(window, "ctrl+z")
     settle()
     check(wait_for(item_height(before)) is not None, f"Ctrl+Z: the item height is {before} again")
+    # Typed and left open, then the window dragged by its caption: the move commits the typed value.
+    type_item_height("55", commit=False)
+    px, py, pw, _ = window_of(read_tree())["rect"]
+    xdotool("mousemove", str(px + pw // 2), str(py + 10), "mousedown", "1")
+    for step in range(1, 5):
+        xdotool("mousemove", str(px + pw // 2 - 15 * step), str(py + 10 + 10 * step))
+    xdotool("mouseup", "1")
+    settle()
+    moved = wait_for(lambda t: window_of(t) and window_of(t)["rect"][:2] != [px, py] and window_of(t)["rect"][:2],
+                     what="the caption drags the window")
+    kept = wait_for(lambda t: item_height("55")(t) and
+                    not find_node(shown_list(t), **{"class": "Edit", "visible": True}))
+    check(kept is not None, f"the drag to {moved} closes the edit box and keeps 55 "
+                            f"({rows_of(read_tree()).get('Menu item height')})")
+    # Below the row's least height: told, and the least height committed.
+    type_item_height("5")
+    check(answer_message("Value cannot be less than 10", "5 typed as the item height is refused") is not None and
+          wait_for(item_height("10")) is not None,
+          f"the refused 5 commits the least height, 10 ({rows_of(read_tree()).get('Menu item height')})")
+    # Emptied: taken without a word, as a height of 0.
+    type_item_height("")
+    emptied = wait_for(item_height("0"), 10)
+    check(emptied is not None and not showing("Pellwick"),
+          f"an emptied item height is taken as 0 ({rows_of(read_tree()).get('Menu item height')})")
     # Typed again and left open: the Look tab takes the typed value over.
     type_item_height("44", commit=False)
     tab("Look")

@@ -6,7 +6,8 @@ saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
-back through the clipboard).
+back through the clipboard; a scroll pane's content file browsed for in each
+version's content dialog).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -161,8 +162,74 @@ check("Graphite" in text, "the saved player has the style chosen")
 # The ActionScript 3 movie: its push button and scroll pane of version 9.
 movie9 = derived(COMPONENTS, "components9.zev", [("okButton", 2), ("pane", 2)], swf_version=9)
 
+# --- 4536 Content File for Scroll Pane: the oldest scroll pane's one file, browsed for.
+PANE_FILE = "Content File for Scroll Pane"
+photo = os.path.join(WORK, "Photo.JPG")
+shutil.copy(os.path.join(DATA, "document", "pics", "slide.jpg"), photo)
+
+
+def pick_file(title, path, what):
+    if check(tree_window(title, 20) is not None, what):
+        settle()
+        xdotool("type", "--delay", "5", path)
+        xdotool("key", "Return")
+        check(window_gone(title, 10), f"{title} takes the typed file")
+
+
+def control_text(title, id, want):
+    return wd.wait_for(lambda t: (find_node(tree_window(title, 1) or {}, id=id) or {}).get("text") == want, 10)
+
+
+spf = Opened(4536, PANE_FILE, COMPONENTS, ["pane"])
+check((spf.control(id=1155) or {}).get("tip") == "Select Image", "its browse button's tip is Select Image")
+spf.click(1155)
+chooser = tree_window("Content Pane Image", 20)
+kinds = [r["label"] for n in find_nodes(chooser, **{"class": "ComboBox"}) for r in n.get("rows", [])] if chooser else []
+check(kinds == ["JPG (JPEG)", "Flash Movie (*.swf)"], f"the picture's file kinds are JPG and SWF ({kinds})")
+pick_file("Content Pane Image", photo, "the browse button asks for the picture, titled Content Pane Image")
+check(control_text(PANE_FILE, 1154, "Photo.JPG") is not None,
+      f"the file box shows the name without its folder ({(spf.control(id=1154) or {}).get('text')!r})")
+spf.click(1)
+result, text = spf.end()
+check("$ip$\nPhoto.JPG\n" in text, "the saved pane shows Photo.JPG")
+
+# --- 4641 Content: a version 8 scroll pane's first page, a file chosen for it.
+movie8pane = derived(COMPONENTS, "pane8.zev", [("pane", 1)])
+content = Opened(4641, "Content", movie8pane, ["pane"])
+node = tree_window("Content", 5)
+shown = [(find_node(node, id=i) or {}).get(k) for i, k in ((1925, "checked"), (1918, "text"), (1915, "checked"),
+                                                           (1845, "text"), (1743, "enabled"), (1845, "enabled"))]
+check(shown == [True, "Hello\r\nworld", False, "1", False, False],
+      f"the page's text, 1 second, no transition: both lists off ({shown})")
+offered = [[r["label"] for r in (find_node(node, id=i) or {}).get("rows", [])] for i in (1743, 1845)]
+check(offered == [["Cross fade", "Dissolve", "left to right", "Top to bottom"], ["1", "2", "3", "4", "5"]],
+      f"the transitions and the durations offered ({offered})")
+# Its help button shows the content page's help.
+content.click(1674)
+page = wd.wait_for(lambda t: next((n["page"] for w in t["windows"] if w["title"] == "Help" and w["visible"]
+                                   for n in find_nodes(w) if n.get("page") and n["page"]["title"]), None), 30,
+                   "the help button opens the help window")
+check(page is not None and os.path.basename(page["url"]) == "content.htm", f"its help is content.htm ({page})")
+xdotool("key", "Escape")
+check(window_gone("Help", 10), "Escape closes the help window")
+content.click(1923)  # "File"
+enabled = {i: (content.control(id=i) or {}).get("enabled") for i in (1766, 1919, 1918, 1922)}
+check(enabled == {1766: True, 1919: False, 1918: False, 1922: False},
+      f"File enables the browse button alone ({enabled})")
+content.click(1766)
+pick_file("Open", photo, "the browse button asks for the file")
+check(control_text("Content", 1634, "Photo.JPG") is not None, "the file box shows the file's name")
+content.click(1)
+result, text = content.end()
+kind = value_after(text, "pane", "$ct$")
+size = (value_after(text, "pane", "$wd$"), value_after(text, "pane", "$ht$"))
+check(kind == "4" and size == ("0", "0"),
+      f"a picture's page is a graphic file, its extension in capitals, no movie size ({kind!r}, {size})")
+
 # --- 4741 Content Pane: an ActionScript 3 scroll pane shows the text typed.
 content = Opened(4741, "Content Pane", movie9, ["pane"])
+hidden = [i for i in (1924, 1919, 1915, 1743, 1845) if (content.control(id=i) or {}).get("visible", False)]
+check(not hidden, f"Content Pane offers no link name and no transition ({hidden} shown)")
 content.click(1925)  # "Text or html"
 retype_control("Content Pane", 1918, "Hello pane")
 content.click(1)

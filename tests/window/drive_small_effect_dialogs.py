@@ -28,6 +28,7 @@ colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
 saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
 drop-downs are saved, Ctrl+Z takes back Solid bars alone; the hex typed in
 the chooser of Bar color and Peak color is saved, the transparency kept.
+The window component shows its own window, "Window panel", with its look rows.
 Last, the 3D effect taken off, the lent text script picked by OK is saved
 with its two pairs; its definition then changed on disk (one entry gone,
 one new), picked by OK again it saves the new entry's default and drops the
@@ -75,7 +76,7 @@ with open(document, "wb") as f:
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
 # Middles of the shapes in the movie: the gradient rectangle, the slider and a text.
-RECTANGLE, SLIDER, TEXT, SPECTRUM = (510, 410), (96, 156), (102, 428), (290, 372)
+RECTANGLE, SLIDER, TEXT, SPECTRUM, PANEL = (510, 410), (96, 156), (102, 428), (290, 372), (290, 100)
 SLIDER_CORNER = (37, 148)
 FADE_SIZE, ZOOM_IN, EDIT_ZOOM_IN = "Fade and Size Transitions", 1704, 1710
 ZOOM, PERCENT = "Initial Zoom In", 1504
@@ -440,6 +441,13 @@ for label, hex_text, tag in (("Bar color", "#FF0000", b"$cl1$"), ("Peak color", 
 check((spectrum(b"$cl1$"), spectrum(b"$cl2$")) == (0xFF, 0xFF0000),
       f"bar red and peak blue as the colours are kept ({spectrum(b'$cl1$')}, {spectrum(b'$cl2$')})")
 check(spectrum(b"$bct$") == 192, f"the bars keep their transparency 192 ({spectrum(b'$bct$')})")
+
+# The window component's own property window: its caption and, in this style, its look rows only.
+select(PANEL)
+window_rows = wait_for(lambda t: (find_node(t, **{"class": "PellwickProperties", "visible": True}) or {}).get(
+    "title") == "Window panel" and list(panel_rows(t)), 10)
+check(window_rows == ["Look", "Position/size", "Version", "Skin", "Font"],
+      f"the window component shows Window panel with its look rows ({window_rows})")
 
 
 def probe_pairs():

@@ -4,7 +4,11 @@
 A document whose library holds one movie clip ("Hero"): F11 opens the
 window listing it; Linkage ID opens "Symbol Linkage ID", where Cancel keeps
 the clip unnamed and OK names it, the list showing the name at once; Ctrl+S
-saves it; Close ends the window. The program started again on the file
+saves it; the window's three kinds and its Linkage ID button are read;
+moved, it keeps its place for the next opening; its collapse button leaves
+a title bar at its right edge and top, whose button brings it back; Cleanup
+keeps a used clip; Close ends the window, and
+so do its close box and Escape. The program started again on the file
 lists the clip with its name. Edit on the clip ("Hero") and then on the
 library's button ("Press") opens each on the stage, the window going: the
 context bar names the symbol (the button at its Up state), and its Main
@@ -89,6 +93,11 @@ program, window = open_document(document)
 chord(window, "F11")
 if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
     check(rows() == [("Hero", "0", "")], f"the pane lists the library clip, unnamed ({rows()})")
+    pane = tree_window(PANE, 5)
+    kinds = [r["label"] for r in (find_node(pane, id=KINDS) or {}).get("rows", [])]
+    check(kinds == ["Movie clips", "Buttons", "Components"] and
+          (find_node(pane, id=LINKAGE) or {}).get("text") == "Linkage ID",
+          f"an ActionScript 1 library has three kinds and its Linkage ID button ({kinds})")
     name_clip("ignored", 2)
     check(rows() == [("Hero", "0", "")], "Cancel leaves the clip unnamed")
     name_clip("hero", 1)
@@ -101,14 +110,48 @@ if check(tree_window(PANE, 20) is not None, "F11 opens the Symbol Library"):
         time.sleep(0.1)
     text = open(document, encoding="latin-1").read()
     check(re.search(r"\$des\$\nHero\n\$lnk\$\nhero\n", text) is not None, "Ctrl+S saves the clip's name")
+    # Moved as a window manager moves it: the place is kept for the next opening.
+    found = xdotool("search", "--onlyvisible", "--name", f"^{re.escape(PANE)}$").split()
+    xdotool("windowmove", found[-1], "300", "200")
+    check(wait_for(lambda t: tree_window(PANE, 5)["rect"][:2] == [300, 200], 10) is not None,
+          "the Symbol Library moves to (300, 200)")
+    # The collapse button leaves a title bar with the pane's caption, right edges and tops met; its button
+    # brings the pane back.
+    px, py, pw, _ = tree_window(PANE, 5)["rect"]
+    click_node(find_node(tree_window(PANE, 5), id=1626))
+    bar = wait_for(lambda t: not any(w["visible"] and find_node(w, id=LIST) for w in t["windows"]) and
+                   next((w for w in t["windows"] if w["visible"] and w["title"] == PANE), None), 10,
+                   "the collapse button leaves the pane's title bar")
+    if bar:
+        bx, by, bw, _ = bar["rect"]
+        check((bx + bw, by) == (px + pw, py), f"the title bar's right edge and top are the pane's ({bar['rect']})")
+        click_node(find_node(bar, **{"class": "Button"}))
+        check(wait_for(lambda t: find_node(tree_window(PANE, 1) or {}, id=LIST) is not None, 10) is not None,
+              "the title bar's button shows the pane again")
     press(PANE, CLOSE)
     check(window_gone(PANE, 10), "Close ends the Symbol Library")
 close_without_saving(program, find_window(TITLE, 10))
+with open(registry) as f:
+    stored = dict(re.findall(r'"(n[XY]SymbolsDlg)"=dword:([0-9a-f]+)', f.read()))
+stored = tuple(int(stored.get(k, "0"), 16) for k in ("nXSymbolsDlg", "nYSymbolsDlg"))
 
 program, window = open_document(document)
 chord(window, "F11")
 check(tree_window(PANE, 20) is not None and rows() == [("Hero", "0", "hero")],
       f"opened again, the pane lists the clip with its name ({rows()})")
+check(tree_window(PANE, 5)["rect"][:2] == list(stored), f"and stands where it was stored ({stored}, "
+                                                        f"{tree_window(PANE, 5)['rect'][:2]})")
+# The caption's close box and Escape end the window too; F11 brings it back.
+check(close_by_caption(PANE), "the close box ends the Symbol Library")
+chord(window, "F11")
+kinds_list = find_node(tree_window(PANE, 20, "F11 opens it again") or {}, id=KINDS)
+if kinds_list:
+    click_node(kinds_list["rows"][0])
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone(PANE, 10), "Escape ends the Symbol Library")
+chord(window, "F11")
+check(tree_window(PANE, 20) is not None, "F11 opens it once more")
 
 
 def main_window(tree):
@@ -245,6 +288,12 @@ if check(hero is not None, "the Movie clips page lists Hero"):
           f"pixels shared, at {at}, expected {expected})")
 press(PANE, ADD)
 check(wait_for(lambda t: used("Hero") == "1", 10) is not None, f"Add to Movie places Hero once ({rows()})")
+# Cleanup asks first, and keeps a clip the movie uses.
+press(PANE, 30073)
+check(answer_message("Do you want to delete all library items which are no longer referenced in the movie?",
+                     "Cleanup asks first") is not None and
+      wait_for(lambda t: [r[:2] for r in rows()] == [("Hero", "1")], 10) is not None,
+      f"Yes keeps the clip the movie uses ({rows()})")
 
 
 def selection_box(tree):

@@ -5,9 +5,14 @@ Everything on the stage is first converted to one movie clip, so the text
 field "label" stands inside it. F11 lists the seven kinds and names the
 script version in the caption; on the Bitmaps page New asks for a picture,
 whose class is asked for next; on Movie clips New asks for the name, then
-the class, whose base class list offers the four clip bases; Ctrl+S saves
-both, and the program started again on the file lists the picture and the
-clip with their classes, the saved clip keeping the base class picked.
+the class, whose base class list offers the four clip bases. Components
+offers no Edit, Class Name, Delete or New; on Sounds, Binaries and Fonts New
+asks for an MP3 file, any file and a font, then for the class, whose one
+base class is the kind's and which has no export order; Delete takes the
+binary out again. The Bitmaps page leaves the preview blank. Ctrl+S saves
+them all, and the program started again on the file lists the picture and the
+clip with their classes, the saved clip keeping the base class picked, and
+the sound with its class.
 There the clip's Linkage button refuses a class with a blank in it, an
 empty one and "label" (a text field's name inside a nested clip), and a
 base class with a blank, the dialog staying open each time, and Cancel
@@ -37,6 +42,7 @@ with open(registry, "w") as f:
 
 PANE = "Symbol Library (Action Script 3.0)"
 LIST, LINKAGE, KINDS, NEW, CLOSE, CLASS_NAME, BASE_CLASS = 1815, 1816, 30310, 1902, 2, 30042, 30046
+ADD_TO_MOVIE, EDIT, PLAY, DELETE = 1810, 1811, 1813, 1665
 SPRITE_BACK = 703
 EXPORT_ORDER, INCLUDE = 30060, 30044
 INSTANCE_NAME = "Class name has already been used as an instance name for an object on the stage."
@@ -104,6 +110,70 @@ if check(find_window("Import Image Graphic", timeout=15) is not None, "New on Bi
         check(window_gone("Class Name", 10), "OK closes the class dialog")
 check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"the Bitmaps page lists the picture with its class ({rows()})")
+# Only clips and buttons are previewed: with the picture chosen, the preview is the stage's white.
+preview = find_node(tree_window(PANE, 5) or {}, id=1225)
+if check(preview is not None, "the pane has its preview"):
+    pixels = crop(screenshot("root", "bitmap-preview"), *preview["rect"])
+    shades = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+    check(shades == {bytes((255, 255, 255))}, f"the Bitmaps page leaves the preview blank ({len(shades)} colours)")
+
+
+def enabled(id):
+    return (find_node(tree_window(PANE, 5) or {}, id=id) or {}).get("enabled")
+
+
+# The Components page offers no naming, deleting or new symbols.
+kind_page("Components")
+shown = {i: enabled(i) for i in (EDIT, LINKAGE, DELETE, NEW)}
+check(shown == dict.fromkeys(shown, False), f"Components disables Edit, Class Name, Delete and New ({shown})")
+check((find_node(tree_window(PANE, 5) or {}, id=LINKAGE) or {}).get("text") == "Class Name",
+      "an ActionScript 3 library names its Linkage button Class Name")
+
+
+def file_kind(kind, path, base, name):
+    """New on a file kind: the file asked for, then its class with the kind's base."""
+    kind_page(kind)
+    shown = {i: enabled(i) for i in (ADD_TO_MOVIE, EDIT, PLAY, NEW)}
+    check(shown == {ADD_TO_MOVIE: False, EDIT: False, PLAY: False, NEW: True},
+          f"{kind} offers New but no Add to Movie, Edit or Play ({shown})")
+    press(PANE, NEW)
+    if path is None:
+        if check(tree_window("Add Font", 15) is not None, "New on Fonts asks for a font"):
+            press("Add Font", 1)
+    elif check(tree_window("Open", 15) is not None, f"New on {kind} asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", path)
+        xdotool("key", "Return")
+    details = tree_window("Class Name", 20, f"the {kind} entry's class is asked for next")
+    if not details:
+        return
+    combo = find_node(details, id=BASE_CLASS)
+    check(find_node(details, id=EXPORT_ORDER, visible=True) is None and
+          find_node(details, id=INCLUDE, visible=True) is not None and (combo or {}).get("text") == base and
+          [r["label"] for r in (combo or {}).get("rows", [])] == [base],
+          f"{kind}: base class {base} alone, no export order, Include in export kept ({(combo or {}).get('text')})")
+    click_node(find_node(details, id=CLASS_NAME))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", name)
+    settle()
+    press("Class Name", 1)
+    check(window_gone("Class Name", 10), f"OK closes the {kind} class dialog")
+    check(wait_for(lambda t: any(r[-1] == name for r in rows()), 10) is not None,
+          f"the {kind} page lists the entry with its class ({rows()})")
+
+
+tone = os.path.join(WORK, "tone.mp3")
+shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "publish", "player", "tone.mp3"),
+            tone)
+blob = os.path.join(WORK, "blob.bin")
+with open(blob, "wb") as f:
+    f.write(bytes(range(64)))
+file_kind("Sounds", tone, "flash.media.Sound", "Tone")
+file_kind("Binaries", blob, "flash.utils.ByteArray", "Blob")
+# Delete takes the chosen binary out again.
+press(PANE, DELETE)
+check(wait_for(lambda t: rows() == [], 10) is not None, f"Delete on Binaries takes the file out ({rows()})")
+file_kind("Fonts", None, "flash.text.Font", "Face")
 # A new movie clip asks for its class next, with the clip base classes.
 kind_page("Movie clips")
 press(PANE, NEW)
@@ -131,6 +201,12 @@ if check(tree_window("Description of Symbol", 20) is not None, "New on Movie cli
 # The new clip is open on the stage: the sprite bar's Main movie button leaves.
 back = wait_for(lambda t: find_node(next((w for w in t["windows"] if w["title"] == TITLE), None), id=SPRITE_BACK,
                                     visible=True), 20, "the new clip opens on the stage")
+# While a clip of the library is open on the stage, nothing is made, edited or taken away.
+if back and not showing(PANE):
+    chord(find_window(TITLE, 10) or window, "F11")
+shown = {i: enabled(i) for i in (EDIT, DELETE, NEW)} if tree_window(PANE, 20) else None
+check(shown == dict.fromkeys((EDIT, DELETE, NEW), False),
+      f"with a library clip open on the stage Edit, Delete and New are off ({shown})")
 if back:
     click_node(back)
     settle()
@@ -152,6 +228,12 @@ check(wait_for(lambda t: rows() == [("pic.png", "Pic")], 10) is not None,
       f"opened again, the Bitmaps page lists the picture with its class ({rows()})")
 text = open(document, "rb").read().decode("latin-1")
 check("Hero" in text and BASES[1] in text, "the saved document holds the clip's class and its base class")
+kept = {name: name in text for name in ("Tone", "Blob", "Face")}
+check(kept == {"Tone": True, "Blob": False, "Face": True},
+      f"the saved document holds the sound's and the font's classes, not the deleted binary's ({kept})")
+kind_page("Sounds")
+check(wait_for(lambda t: rows() == [("tone.mp3", "Tone")], 10) is not None,
+      f"opened again, the Sounds page lists the sound with its class ({rows()})")
 check(text.split().count("$spp$") == 2, "the saved document holds the converted clip beside the ball it holds")
 kind_page("Movie clips")
 check(wait_for(lambda t: any("Hero" in r for r in rows()), 10) is not None,

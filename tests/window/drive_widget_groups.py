@@ -7,7 +7,8 @@ its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
 Label row; its Icon and Mini drop-downs go to Quince alone; its Action row
-opens its Button Actions. A text input, a check box and a radio box placed
+opens its Button Actions; its window's close box closes it, the editor staying.
+A text input, a check box and a radio box placed
 from the widgets drawer ask their captions when placed and again from their
 rows; the text input's text may be emptied. Ctrl+S saves; the page
 the program exports from the saved file holds the widgets in that order.
@@ -225,6 +226,11 @@ if select(-50, 12, LIST_WINDOW) and open_row_editor(LIST_WINDOW, "Content", LIST
             editor_waits("Button Actions")
             xdotool("key", "Escape")
             check(window_gone("Button Actions"), "Escape closes the button's actions")
+    # The member's window closes by its close box; the editor that owns it stays (the main
+    # window's own property window still follows the stage below).
+    child = window_of(read_tree(), "JQuery Button")
+    if check(child is not None and close_by_caption(child["title"]), "the member's window closes by its close box"):
+        check(showing(LIST_EDITOR), "the editor stays open")
     screenshot(window, "list-editor")
     # The keys go back to the editor: a click on its list.
     box = find_node(tree_window(LIST_EDITOR, timeout=5), id=LIST)
