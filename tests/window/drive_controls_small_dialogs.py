@@ -18,8 +18,9 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number, a colour and a font: a minimum of x1 refused as its box is left and
-emptied, its maximum set to 10.1 and a description by
+with a number, a colour and a font: a minimum of x1, then a maximum of y2
+refused as its box is left and emptied (one click then moves the keys to
+the box it is on), its maximum set to 10.1 and a description by
 "edit", which shows below when its row is picked; 10.1 typed into its row
 is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
@@ -189,6 +190,26 @@ if number:
         settle()
     emptied = (find_node(tree_window("Number Parameter", 5) or {}, id=MINIMUM) or {}).get("text")
     check(emptied == "", f"and its box is emptied ({emptied!r})")
+    # So is a maximum, the empty minimum left without a word.
+    click_node(find_node(number, id=MAXIMUM))
+    xdotool("key", "ctrl+a", "BackSpace")
+    xdotool("type", "y2")
+    click_node(find_node(number, id=DESCRIPTION))
+    told = refused("Maximum value is")
+    check((told or {}).get("text") == "Maximum value is not a number. Re-enter.",
+          f"a maximum of y2 is refused as the box is left ({told})")
+    if told:
+        xdotool("key", "Return")
+        settle()
+    emptied = (find_node(tree_window("Number Parameter", 5) or {}, id=MAXIMUM) or {}).get("text")
+    check(emptied == "" and refused("Minimum value is") is None, f"and its box is emptied ({emptied!r})")
+    # The press on the description ended in the message: the next click
+    # moves the keys to the box it is on.
+    click_node(find_node(number, id=MAXIMUM))
+    focused = settled_find(lambda t: next((n.get("id") for w in t["windows"] if w["visible"]
+                                           and w["title"] == "Number Parameter" for n in find_nodes(w)
+                                           if n.get("focused")), None))
+    check(focused == MAXIMUM, f"after the message one click moves the keys to the maximum box ({focused})")
     for box, text in ((MAXIMUM, "10.1"), (DESCRIPTION, "How fast")):
         click_node(find_node(number, id=box))
         xdotool("key", "ctrl+a", "BackSpace")
