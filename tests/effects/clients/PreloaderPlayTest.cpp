@@ -165,13 +165,13 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
         band->m_Position = static_cast<float>(i);
         clockwise->AddFirstGradientBand(std::move(band));
     }
-    // The glow bar's first frame asks for its settings twice, and its second
-    // frame once, which it must not get; the moving lines' first frame does
-    // not ask at all.
+    // The glow bar's first frame (saved with a byte-order mark) asks for its
+    // settings twice, and its second frame once, which it must not get; the
+    // moving lines' first frame does not ask at all.
     const fs::path home = HomeWithPreloaderFrames(
         {{"MyPreloader", "trace('mine ' + currentFrame);", "trace('mine 2');"},
          {"GlowBarPreloader",
-          "var _pl_:Object = new Object();\n// customize here\ntrace('first ' + _pl_.bar_width);\n"
+          "\xEF\xBB\xBFvar _pl_:Object = new Object();\n// customize here\ntrace('first ' + _pl_.bar_width);\n"
           "_pl_.bar_width = 1;\n// customize here\ntrace('again ' + _pl_.bar_width);\n",
           "_pl_.bar_width = 2;\n// customize here\ntrace('second ' + _pl_.bar_width);\n"},
          {"MovingLinesPreloader", "var _pl_:Object = new Object();\n", "trace('unasked ' + _pl_.bar_width);\n"}});
