@@ -40,6 +40,7 @@
 #include "morphsource.h"
 #include "navigation.h"
 #include "objectlibrary.h"
+#include "parameterdialogs.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/Window.h"
@@ -294,6 +295,8 @@ const std::vector<DialogRoute>& Routes()
             Within(IDD_REPLACE_LIB_CLIP, IDD_LIB_MOVIE_CLIPS, ChooseFirstItem(IDC_LIB_LIST, Click(IDC_LIB_REPLACE))));
         // The morphing hint of the selected object.
         r.push_back(Command(IDD_MORPHING_HINTS, 931, kAdvanced));
+        // The text the selected SWF movies are loaded with.
+        r.push_back(Command(IDD_PASS_PARAMETERS, ID_SWF_PARAMETERS_PASSED));
         // Components: skins, content and play lists of the selected one.
         r.push_back(Command(IDD_SKIN_PICKER, 6087, kAdvanced));
         r.push_back(Command(IDD_SCROLL_BAR_SKINS, 6184, kAdvanced));

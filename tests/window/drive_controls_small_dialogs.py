@@ -18,8 +18,9 @@ the box, Up and Down in the box step it, a click clears "Overlay movie", and OK 
 click clears it and OK saves S1 without the hint.
 
 `pellwick dialog 4436 --show` (Movie Clip Parameters) on a clip of its own
-with a number, a colour and a font: a minimum of x1 refused as its box is left and
-emptied, its maximum set to 10.1 and a description by
+with a number, a colour and a font: a minimum of x1, then a maximum of y2
+refused as its box is left and emptied (one click then moves the keys to
+the box it is on), its maximum set to 10.1 and a description by
 "edit", which shows below when its row is picked; 10.1 typed into its row
 is taken and 12.5 refused with the maximum, which the row holds; a Boolean
 added by "add" offers true and false, and Down takes false; with the lock
@@ -28,6 +29,9 @@ by a click on the next row, whose "..." opens the colour chooser, and OK
 there keeps its red; Escape then cancels the dialog. Shown again, the font
 row's "..." opens nothing, and a 9 typed and OK at once closes with the 9
 in its row.
+
+`pellwick dialog 37100 --show --doc` on a placed SWF movie: "conf=conf.xml"
+is refused with its message and the dialog stays; "?conf=conf.xml" is saved.
 
 `pellwick dialog 4441 --show` (Documentation) on a clip shows its text in
 the script font; 30,005 characters pasted from the clipboard are cut at 30,000, and OK
@@ -176,19 +180,28 @@ shown.click(PARAMETERS, 20, 9)
 shown.click(EDIT)
 number = tree_window("Number Parameter", 10, "edit opens the number's name dialog")
 if number:
-    # A minimum that is no number is refused as the box loses the keys, and emptied.
-    click_node(find_node(number, id=MINIMUM))
-    xdotool("key", "ctrl+a", "BackSpace")
-    xdotool("type", "x1")
+    # A minimum, then a maximum, that is no number is refused as its box
+    # loses the keys, and emptied; the empty minimum is left without a word.
+    for box, typed, leave_to, word in ((MINIMUM, "x1", MAXIMUM, "Minimum"), (MAXIMUM, "y2", DESCRIPTION, "Maximum")):
+        click_node(find_node(number, id=box))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", typed)
+        click_node(find_node(number, id=leave_to))
+        told = refused(word + " value is")
+        check((told or {}).get("text") == word + " value is not a number. Re-enter.",
+              f"a {word.lower()} of {typed} is refused as the box is left ({told})")
+        if told:
+            xdotool("key", "Return")
+            settle()
+        emptied = (find_node(tree_window("Number Parameter", 5) or {}, id=box) or {}).get("text")
+        check(emptied == "" and refused("Minimum value is") is None, f"and its box is emptied ({emptied!r})")
+    # The press on the description ended in the message: the next click
+    # moves the keys to the box it is on.
     click_node(find_node(number, id=MAXIMUM))
-    told = refused("Minimum value is")
-    check((told or {}).get("text") == "Minimum value is not a number. Re-enter.",
-          f"a minimum of x1 is refused as the box is left ({told})")
-    if told:
-        xdotool("key", "Return")
-        settle()
-    emptied = (find_node(tree_window("Number Parameter", 5) or {}, id=MINIMUM) or {}).get("text")
-    check(emptied == "", f"and its box is emptied ({emptied!r})")
+    focused = settled_find(lambda t: next((n.get("id") for w in t["windows"] if w["visible"]
+                                           and w["title"] == "Number Parameter" for n in find_nodes(w)
+                                           if n.get("focused")), None))
+    check(focused == MAXIMUM, f"after the message one click moves the keys to the maximum box ({focused})")
     for box, text in ((MAXIMUM, "10.1"), (DESCRIPTION, "How fast")):
         click_node(find_node(number, id=box))
         xdotool("key", "ctrl+a", "BackSpace")
@@ -286,5 +299,33 @@ rows = [(r["label"], r["value"]) for c in closed.get("controls", []) if c.get("i
         for r in c.get("rows", [])]
 check(closed.get("result") == 1 and rows == [("speed", "9"), ("tint", "#4294901760"), ("face", "Verdana")],
       f"OK while typing closes with the typed value kept ({closed.get('result')}, {rows}) {err.strip()[-200:]}")
+
+# The text a placed SWF movie is loaded with, as the main window's command
+# asks it for the selected movie: one without "?" is refused and the dialog
+# stays; "?conf=conf.xml" is saved with the movie.
+placed, passed = os.path.join(WORK, "swf.zev"), os.path.join(WORK, "swf-passed.zev")
+subprocess.run([PELLWICK, "import", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "as3doc",
+                                                 "timeline8.swf"), "--as-object", "-o", placed],
+               check=True, capture_output=True, timeout=60)
+PASSED_TEXT = 30320
+shown = ShownDialog(37100, "Pass Parameters to SWF", "--doc", placed, "--select", "swf1", "--save", passed)
+shown.click(PASSED_TEXT)
+xdotool("type", "conf=conf.xml")
+shown.click(1)  # OK
+told = refused("List of parameters")
+check((told or {}).get("text") == "List of parameters must start with a ?.",
+      f"a text without ? is refused ({told})")
+if told:
+    xdotool("key", "Return")
+    settle()
+check(tree_window("Pass Parameters to SWF", 5) is not None, "the dialog stays for another text")
+shown.click(PASSED_TEXT)
+xdotool("key", "ctrl+a", "BackSpace")
+xdotool("type", "?conf=conf.xml")
+shown.click(1)  # OK
+shown.end()
+with open(passed, "rb") as f:
+    text = f.read()
+check(b"$parm$\r\n?conf=conf.xml\r\n" in text, "OK saves the text with the movie")
 
 finish()

@@ -69,6 +69,7 @@ import shutil
 import subprocess
 import sys
 import wave
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -933,17 +934,10 @@ def preloader_routes():
     check(grid and grid.get("rows"), "Text Message shows its settings")
     check("~player.swf" in open(preloader_view()["url"].replace("file://", "")).read(),
           "the preview plays the movie with its preloader")
-    movie = os.path.join(os.path.dirname(preloader_view()["url"].replace("file://", "")), "~player.swf")
-    dsl, loads = open(movie, "rb").read(), preloader_view()["loads"]
-    click_node(find_node(tree_window("Preloader", 5), **{"class": "ComboBox", "id": PRELOADER_SPEED}))
-    settle()
-    dialup = wait_for(lambda t: next((r for r in find_node(t, **{"class": "ComboBox", "id": PRELOADER_SPEED})["rows"]
-                                      if r["label"] == "Dial-up" and r["rect"][2]), None), 5, "the speeds drop down")
-    if dialup:
-        click_node(dialup)
-        settle()
-    check(wait_for(lambda t: preloader_view()["loads"] > loads and not preloader_view()["loading"], 30)
-          and open(movie, "rb").read() != dsl, "Dial-up builds the preview again, loading more slowly")
+    loads = preloader_view()["loads"]
+    dsl = preview_movie()
+    check(preloader_speed("Dial-up") != dsl and preloader_view()["loads"] > loads,
+          "Dial-up builds the preview again, loading more slowly")
     # Resized, the chooser plays its preview again once the size stays.
     loads = preloader_view()["loads"]
     chooser = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Preloader$"], env=ENV,
@@ -975,8 +969,37 @@ def preloader_routes():
     check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
 
 
+GRADIENT_FIRST_FRAMES = {"plain": "frame1.as", "DSL": "frame1_dsl.as", "Dial-up": "frame1_dialup.as"}
+
+
+def preloader_speed(label):
+    """The chooser's speed picked by clicks; its preview movie's bytes once it has been built again."""
+    loads = preloader_view()["loads"]
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "ComboBox", "id": PRELOADER_SPEED}))
+    settle()
+    row = wait_for(lambda t: next((r for r in find_node(t, **{"class": "ComboBox", "id": PRELOADER_SPEED})["rows"]
+                                   if r["label"] == label and r["rect"][2]), None), 5, "the speeds drop down")
+    if row:
+        click_node(row)
+        settle()
+    wait_for(lambda t: preloader_view()["loads"] > loads and not preloader_view()["loading"], 30)
+    return preview_movie()
+
+
+def preview_movie():
+    """The preview's movie, its body unpacked."""
+    with open(os.path.join(os.path.dirname(preloader_view()["url"].replace("file://", "")), "~player.swf"), "rb") as f:
+        data = f.read()
+    return data[:8] + zlib.decompress(data[8:]) if data[:3] == b"CWS" else data
+
+
+def first_frame_variant(movie):
+    return [v for v in GRADIENT_FIRST_FRAMES if f"variant {v}".encode() in movie]
+
+
 def as3_preloaders():
     """In an ActionScript 3 movie the chooser lists the preloader classes;
+    the gradient bar's preview takes the first frame of the speed picked;
     the user's own class, picked, has no settings."""
     shown = preloader_shown("the chooser opens in the ActionScript 3 movie")
     rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"] if shown else []
@@ -985,6 +1008,10 @@ def as3_preloaders():
     if rows:
         preloader_pick(shown, "Gradient Bar")
         check(find_node(tree_window("Preloader", 5), id=PRELOADER_GRID).get("rows"), "Gradient Bar shows its settings")
+        variants = first_frame_variant(preview_movie())
+        check(variants == ["DSL"], f"the preview's first frame is the DSL one ({variants})")
+        variants = first_frame_variant(preloader_speed("Dial-up"))
+        check(variants == ["Dial-up"], f"Dial-up plays the dial-up first frame ({variants})")
         tree = preloader_pick(tree_window("Preloader", 5), USER_PRELOADER)
         grid = find_node(tree, id=PRELOADER_GRID) if tree else None
         check(grid is not None and not grid.get("rows"),
@@ -1188,10 +1215,19 @@ if any(kind in PARTS for kind in COMPONENTS):
     if STYLE == "wizards":
         # A preloader class of the user's own beside the shipped ones, with
         # frame scripts of its own.
-        classes, frames = program_copy_with("program", ("Bin", "AS3", "Classes", "zq", "preloaders"),
-                                            ("Bin", "AS3", "Preloader frames"))
+        classes, frames, gradient = program_copy_with(
+            "program", ("Bin", "AS3", "Classes", "zq", "preloaders"), ("Bin", "AS3", "Preloader frames"),
+            ("Bin", "AS3", "Preloader frames", "GradientBarPreloader"))
         with open(os.path.join(classes, USER_PRELOADER + ".as"), "w") as f:
             f.write("package zq.preloaders {\n}\n")
+        # The gradient bar's first-frame scripts, each naming itself.
+        for variant, name in GRADIENT_FIRST_FRAMES.items():
+            script = os.path.join(gradient, name)
+            with open(script, encoding="utf-8") as f:
+                text = f.read()
+            os.remove(script)
+            with open(script, "w", encoding="utf-8") as f:
+                f.write(text + f"\nvar pl_variant:String = 'variant {variant}';\n")
         shutil.copytree(os.path.join(frames, "GlowBarPreloader"), os.path.join(frames, USER_PRELOADER))
         # The media player of the Flash 8 components, whose skins are the
         # media player's own ("Media Player Skins").

@@ -560,8 +560,15 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         }
         EditData& d = Data(hwnd);
         d.selecting = true;
+        // The press is held before the focus moves: a message the box left
+        // behind shows (and takes the release), and ends the press with it.
+        SetCapture(hwnd);
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
+        if (GetCapture() != hwnd) {
+            d.selecting = false;
+            return 0;
+        }
         const std::size_t at = OffsetAtPoint(hwnd, p);
         if (message == WM_LBUTTONDBLCLK) {
             // A double click selects the word.
@@ -575,10 +582,10 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             d.anchor = from;
             MoveCaret(hwnd, to, true);
             d.selecting = false;
+            ReleaseCapture();
             return 0;
         }
         MoveCaret(hwnd, at, (wParam & MK_SHIFT) != 0);
-        SetCapture(hwnd);
         return 0;
     }
     case WM_MOUSEMOVE:

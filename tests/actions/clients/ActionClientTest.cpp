@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../export_movie/ExportFixture.h"
+#include "../../support/RunProgram.h"
 #include "ActionDocument.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
@@ -205,8 +206,9 @@ TEST_F(ActionClients, AScriptTypedInTheEditorRunsInThePlayer)
     ExpectTraces("typed-script.swf", {"typed 42"});
 }
 
-// The values the user gave a movie clip's parameters are declared in the
-// clip before its own script runs, each in its kind's form.
+// The values the user gave a movie clip's parameters, saved, opened and
+// saved again by the program, come back as written, and its export declares
+// them in the clip before its own script runs, each in its kind's form.
 TEST_F(ActionClients, AClipsParametersReachItsScript)
 {
     CShapeSprite* clip = action_document::AddClip(m_Doc, "mc", 200, 200);
@@ -214,6 +216,9 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
         auto parameter = std::make_unique<CParameter>(*FindParameterLayout(tag));
         parameter->m_Record.Assign("$n$", name);
         parameter->m_Record.Assign("$v$", value);
+        // A description of two lines takes lines of its own.
+        if (std::string_view(tag) == "$npm$")
+            parameter->m_Record.Assign("$h$", "How\r\nfast");
         clip->AddParameter(std::move(parameter));
     };
     add("$tpm$", "greeting", "say \"hi\" \\ ok");
@@ -226,7 +231,28 @@ TEST_F(ActionClients, AClipsParametersReachItsScript)
     clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(
         "trace(greeting + \"|\" + shown + \"|\" + flag + \"|\" + tint + \"|\" + (speed * 2) + \"|\" + list.length);\r\nstop();"));
 
-    ExpectTraces("clip-parameters.swf", {"say \"hi\" \\ ok|false|1|16711680|9|2"});
+    const fs::path doc = clients::ClientOutput("actions", "clip-parameters.zev");
+    const fs::path again = doc.parent_path() / "clip-parameters-again.zev", swf = doc.parent_path() / "clip.swf";
+    m_Doc.m_CompressSwf = 0;
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", doc.string(), "-o", again.string()});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const auto records = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        const size_t from = text.find("$tpm$"), to = text.find("[1, 2]\r\n");
+        return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to - from);
+    };
+    EXPECT_NE(records(doc).find("$n$\r\nspeed\r\n$hm$\r\nHow\r\nfast\r\n$hme$\r\n$v$\r\n4.5\r\n"), std::string::npos)
+        << records(doc);
+    EXPECT_EQ(records(again), records(doc));
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", again.string(), "--swf", "-o", swf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    clients::RuffleOptions options;
+    options.traces = 1;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_EQ(played.traces, std::vector<std::string>{"say \"hi\" \\ ok|false|1|16711680|9|2"}) << played.report;
 }
 
 // A clip's init actions run before any frame script, and their block pushes

@@ -116,10 +116,14 @@ protected:
         return path;
     }
 
+    struct LentFrames {
+        std::string name, frame1, frame2;
+    };
+
     // A program folder like the installed one whose preloader frames also
-    // hold a user's preloader of that name with these two frame scripts.
-    static fs::path HomeWithUserPreloader(const std::string& name, const std::string& frame1,
-                                          const std::string& frame2)
+    // hold these folders of two frame scripts each, a kind's own folder
+    // replaced where one has its name.
+    static fs::path HomeWithPreloaderFrames(const std::vector<LentFrames>& lent)
     {
         const fs::path installed = platform::ProgramFolder();
         const fs::path home = clients::ClientOutput("effects", "preloader/home");
@@ -133,10 +137,13 @@ protected:
                 if (n + 1 == levels.size() || entry.path().filename() != levels[n + 1].filename())
                     fs::create_symlink(entry.path(), home / levels[n] / entry.path().filename());
         }
-        const fs::path own = home / "Bin/AS3/Preloader frames" / name;
-        fs::create_directories(own);
-        std::ofstream(own / "frame1.as") << frame1;
-        std::ofstream(own / "frame2.as") << frame2;
+        for (const LentFrames& frames : lent) {
+            const fs::path own = home / "Bin/AS3/Preloader frames" / frames.name;
+            fs::remove(own);
+            fs::create_directories(own);
+            std::ofstream(own / "frame1.as") << frames.frame1;
+            std::ofstream(own / "frame2.as") << frames.frame2;
+        }
         return home;
     }
 };
@@ -158,7 +165,16 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
         band->m_Position = static_cast<float>(i);
         clockwise->AddFirstGradientBand(std::move(band));
     }
-    const fs::path home = HomeWithUserPreloader("MyPreloader", "trace('mine ' + currentFrame);", "trace('mine 2');");
+    // The glow bar's first frame (saved with a byte-order mark) asks for its
+    // settings twice, and its second frame once, which it must not get; the
+    // moving lines' first frame does not ask at all.
+    const fs::path home = HomeWithPreloaderFrames(
+        {{"MyPreloader", "trace('mine ' + currentFrame);", "trace('mine 2');"},
+         {"GlowBarPreloader",
+          "\xEF\xBB\xBFvar _pl_:Object = new Object();\n// customize here\ntrace('first ' + _pl_.bar_width);\n"
+          "_pl_.bar_width = 1;\n// customize here\ntrace('again ' + _pl_.bar_width);\n",
+          "_pl_.bar_width = 2;\n// customize here\ntrace('second ' + _pl_.bar_width);\n"},
+         {"MovingLinesPreloader", "var _pl_:Object = new Object();\n", "trace('unasked ' + _pl_.bar_width);\n"}});
 
     const std::string as2 = "trace(\"start \" + _currentframe);";
     const std::string as3 = "trace(\"start \" + currentFrame);";
@@ -226,6 +242,16 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
                      Export("user", std::make_unique<CUserDefinedPreloader>("MyPreloader"), 9, as3,
                             {{"PELLWICK_HOME", home.string()}}),
                      {"mine 1", "mine 2", "start 3"}});
+    auto glowAsking = std::make_unique<CGlowBarPreloader>();
+    glowAsking->m_Width = 123;
+    auto linesUnasked = std::make_unique<CMovingLinesPreloader>();
+    linesUnasked->m_Width = 123;
+    const std::vector<std::pair<std::string, std::string>> lent{{"PELLWICK_HOME", home.string()}};
+    cases.push_back({"settings asked for twice, and not in the second frame",
+                     Export("glow-asking", std::move(glowAsking), 9, as3, lent),
+                     {"first 123", "again 123", "second 2", "start 3"}});
+    cases.push_back({"settings not asked for", Export("lines-unasked", std::move(linesUnasked), 9, as3, lent),
+                     {"unasked undefined", "start 3"}});
     // A kind whose first-frame script is missing: the message tells the
     // path, and both frames still come first, the first one without a script.
     const fs::path noFirst = home / "Bin/AS3/Preloader frames/NoFirst";
