@@ -19,6 +19,9 @@ saved: Rainbow's spectrum size 10 lowers its start and speed to 9; Growing
 Mask's rotation "yes" -90 stores -90, "no" stores 0; Elastic's "slow" is 12;
 Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18,
 no blinking 0 and no loop -1;
+Bar Slide In's and Explosion's Speed "very slow" taken as 30 frames;
+Rising Water's fill speed 1.5 stores 1.5 and its water line
+transparency 100 the opacity 0; Jigsaw's transparency 30 keeps 70;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
 Last, the squares' record made a Rainbow started at 500 of 400: reopened,
@@ -243,6 +246,9 @@ def value_of(record, tag, nth=1):
 # OK and saved; the record holds what the rows stand for once applied.
 EDITS = [
     # In the list's order: the list scrolls down to each in turn.
+    # Speed shows "very slow" for its 24 frames and is taken as 30; its own
+    # first pause stays.
+    ("Bar Slide In **", "$bsl$", [], [("$pau$", 1, "10"), ("$lsf$", 1, "30")]),
     # A blinking cursor of speed 0 is the slowest blink; a loop taken with
     # its shown pause keeps that pause.
     ("Cursor Write On", "$cwo$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0"),
@@ -252,20 +258,29 @@ EDITS = [
      [("$bs$", 1, "0"), ("$ld$", 1, "-1")]),
     # Elastic's own speed form: "slow" is 12 frames, where Speed's would be 20.
     ("Elastic", "$ela$", [("pick", "Cycle speed", "slow")], [("$es$", 1, "12")]),
+    ("Explosion", "$exl$", [], [("$lsf$", 1, "30"), ("$so$", 1, "14")]),
     # Turned back a quarter; the rows (the first $ro$) stay.
     ("Growing Mask", "$grm$", [("pick", "Rotate mask", "yes"), ("type", "Rotate (degrees)", "-90")],
      [("$ro$", 2, "-90")]),
     ("Growing Mask", "$grm$", [("type", "Rotate (degrees)", "45"), ("pick", "Rotate mask", "no")],
      [("$ro$", 2, "0")]),
     # The shadow's transparency is shown and typed as 100 less what is kept.
+    ("Jigsaw", "$jsms$", [("type", "Initial transparency (%)", "30")], [("$ra$", 1, "1"), ("$al$", 1, "70")]),
     ("Opposing Motion", "$opm$", [("type", "Shadow transparency", "80")], [("$sal$", 1, "20")]),
     # Spectrum size 10 keeps the start and the speed below it.
     ("Rainbow", "$rai$", [("type", "Spectrum size", "10"), ("type", "Spectrum start", "10"),
                           ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
+    # Transparencies are typed as 100 less the opacity kept.
+    ("Rising Water", "$riw$", [("type", "Fill speed", "1.5"), ("type", "Water line transparency", "100")],
+     [("$oa$", 1, "50"), ("$fs$", 1, "1.5"), ("$la$", 1, "0"), ("$a1$", 1, "90")]),
     ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
 # What a new kind's rows show before they are edited.
-SHOWN = {"Opposing Motion": {"Shadow transparency": "65"},
+SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
+         "Explosion": {"Speed": "very slow", "Direction of effect": "random"},
+         "Jigsaw": {"Initial transparency (%)": "0", "Direction of effect": "random"},
+         "Rising Water": {"Transparency of object": "50", "Water transparency 1": "10", "Fill speed": "0.15"},
+         "Opposing Motion": {"Shadow transparency": "65"},
          "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
 for kind, tag, steps, expected in EDITS:
     if not open_dialog(window):

@@ -578,7 +578,7 @@ const EngineSetting kExplosionSettings[] = {
     OutEffect<CExplosionAS>(),
     LoopDelay<CExplosionAS>()};
 const int kExplosionRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
-const EngineSettings kExplosionList = List(kExplosionSettings, "CExplosionAS", kExplosionRows);
+const EngineSettings kExplosionList = Recording(List(kExplosionSettings, "CExplosionAS", kExplosionRows), "");
 constexpr ByCharKindInfo kExplosion{"$exl$", "CExplosionAS", "Motion Scripts\\Explosion", "Explosion", nullptr, true,
                                     934};
 
@@ -596,7 +596,7 @@ const EngineSetting kCrossSettings[] = {
     OutEffect<CCrossAS>(),
     LoopDelay<CCrossAS>()};
 const int kCrossRows[] = {0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 10};
-const EngineSettings kCrossList = List(kCrossSettings, "CCrossAS", kCrossRows);
+const EngineSettings kCrossList = Recording(List(kCrossSettings, "CCrossAS", kCrossRows), "");
 constexpr ByCharKindInfo kCross{"$cro$", "CCrossAS", "Motion Scripts\\Cross", "Cross", nullptr, true, 941};
 
 // Blur 2
@@ -609,7 +609,7 @@ const EngineSetting kBlur2Settings[] = {
            "special_initial_distance = ", kInitialDistanceForSpecialEffect3275, 1, 20),
     YesNo("$ro$", &CBlur2AS::m_SpecialRotation, "special_rotation = ", kRotationWithSpecialEffect3276),
     LoopDelay<CBlur2AS>()};
-const EngineSettings kBlur2List = List(kBlur2Settings, "CBlur2AS");
+const EngineSettings kBlur2List = Recording(List(kBlur2Settings, "CBlur2AS"), "");
 constexpr ByCharKindInfo kBlur2{"$bl2$", "CBlur2AS", "Motion Scripts\\Blur 2", "Blur 2", nullptr, true, 932};
 
 // Moving Bars
@@ -628,7 +628,7 @@ const EngineSetting kMovingBarsSettings[] = {
     OutEffect<CMovingBarsAS>(),
     LoopDelay<CMovingBarsAS>()};
 const int kMovingBarsRows[] = {0, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-const EngineSettings kMovingBarsList = List(kMovingBarsSettings, "CMovingBarsAS", kMovingBarsRows);
+const EngineSettings kMovingBarsList = Recording(List(kMovingBarsSettings, "CMovingBarsAS", kMovingBarsRows), "");
 constexpr ByCharKindInfo kMovingBars{
     "$mvb$", "CMovingBarsAS", "Motion Scripts\\Moving Bars", "Moving Bars", nullptr, true, 950};
 
@@ -646,7 +646,7 @@ const EngineSetting kBarSlideInSettings[] = {
     OutEffect<CBarSlideInAS>(),
     LoopDelay<CBarSlideInAS>()};
 const int kBarSlideInRows[] = {0, 9, 1, 2, 3, 4, 7, 5, 6, 8, 10};
-const EngineSettings kBarSlideInList = List(kBarSlideInSettings, "CBarSlideInAS", kBarSlideInRows);
+const EngineSettings kBarSlideInList = Recording(List(kBarSlideInSettings, "CBarSlideInAS", kBarSlideInRows), "");
 constexpr ByCharKindInfo kBarSlideIn{
     "$bsl$", "CBarSlideInAS", "Motion Scripts\\Bar Slide In", "Bar Slide In **", nullptr, true, 951};
 
@@ -667,7 +667,7 @@ const EngineSetting kRisingWaterSettings[] = {
     Colour("$c2$", &CRisingWaterAS::m_WaterColor2, "water_color2 = ", kWaterColor23336),
     Opacity("$a2$", &CRisingWaterAS::m_WaterAlpha2, "water_alpha2 = ", kWaterTransparency23338),
     LoopDelay<CRisingWaterAS>()};
-const EngineSettings kRisingWaterList = List(kRisingWaterSettings, "CRisingWaterAS");
+const EngineSettings kRisingWaterList = Recording(List(kRisingWaterSettings, "CRisingWaterAS"), "");
 constexpr ByCharKindInfo kRisingWater{
     "$riw$", "CRisingWaterAS", "Motion Scripts\\Rising Water", "Rising Water", nullptr, true, 954};
 

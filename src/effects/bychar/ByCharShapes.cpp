@@ -152,7 +152,8 @@ const EngineSetting kShapesSettings[] = {
     Builder("$lsf$", &S::m_LastSubFrame, "lastsubframe = ", &C::AddSpeedFramesParm, &C::GetSpeedFramesParm),
     Builder("$oe$", &S::m_OutEffect, "out_effect = ", &C::AddReverseEffectParm, &C::GetReverseEffectParm),
     Builder("$ld$", &S::m_LoopDelay, "loop_delay = ", &C::AddLoopPauseFramesParm, &C::GetLoopPauseFramesParm)};
-const EngineSettings kShapesList{std::begin(kShapesSettings), std::end(kShapesSettings), "CShapesAS"};
+const EngineSettings kShapesList =
+    Recording({std::begin(kShapesSettings), std::end(kShapesSettings), "CShapesAS"}, "");
 constexpr ByCharKindInfo kShapes{"$shs$", "CShapesAS", "Motion Scripts\\Shapes", "Shapes", nullptr, true, 983};
 
 // The settings of Shapes by tag.
