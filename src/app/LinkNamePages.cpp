@@ -524,6 +524,17 @@ std::vector<CLinkNamePage*> CLinkNameSheetAS3::AddedPages()
 
 // ---- the table
 
+void CLinkNamePage::OnOK() { ForwardToTable(platform::IDOK); }
+
+void CLinkNamePage::OnCancel() { ForwardToTable(platform::IDCANCEL); }
+
+void CLinkNamePage::ForwardToTable(int id)
+{
+    if (const HWND table = platform::GetParent(m_hWnd))
+        platform::SendMessage(table, platform::WM_COMMAND, MAKEWPARAM(id, platform::BN_CLICKED),
+                              reinterpret_cast<LPARAM>(platform::GetDlgItem(table, id)));
+}
+
 CLinkNameTable::CLinkNameTable(CZevDoc& doc, ui::CWnd* parent)
     : ui::CDialog(IDD_LINK_NAME_TABLE, parent),
       m_Document(doc)

@@ -34,6 +34,10 @@ public:
     void OnLinkage();
     // The selected item's export flag (and order, where the kind has one).
     void OnExport();
+    // Enter and Escape in a page are the table's: hiding the page alone
+    // would leave an empty tab.
+    void OnOK() override;
+    void OnCancel() override;
 
     struct Entry {
         CObject* item;
@@ -76,6 +80,7 @@ protected:
 
 private:
     void MakeColumns(int listWidth);
+    void ForwardToTable(int id);
 
     const char* m_Caption;
     CLinkNameTable* m_pOwnerTable = nullptr;

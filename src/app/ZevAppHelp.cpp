@@ -53,7 +53,8 @@ void CZevApp::ShowLinkNames(platform::HWND /*owner*/)
     CZevDoc* doc = GetDocument();
     if (!doc)
         return;
-    if (doc->IsAS3()) {
+    // A dialect just picked in the editor is the document's version to be.
+    if (m_nPendingScriptVersion > 0 ? m_nPendingScriptVersion >= 9 : doc->IsAS3()) {
         CLinkNameTableAS3 table(*doc);
         table.DoModal();
     } else {

@@ -7,6 +7,7 @@
 #include "../support/SoundFiles.h"
 
 #include <fstream>
+#include <tuple>
 
 #include "app/LinkNamePages.h"
 #include "document/LibraryItems.h"
@@ -240,6 +241,26 @@ TEST_F(LinkNamePagesTest, AnActionScript3DocumentShowsSevenTabsOfClasses)
 // "Export" in an ActionScript 3 document: the order list comes with the
 // flag for timelines; unticking turns the row's third column to "no" and
 // leaves the class alone, through save and reopen.
+// The editor's dialect list picks the version the table is for, though the
+// document takes it only when the editor has closed.
+TEST_F(LinkNamePagesTest, TheTableFollowsADialectPickedInTheOpenEditor)
+{
+    for (const auto& [from, picked, title] : {std::tuple{8, 9, "Classes"}, std::tuple{10, 8, "Link Names"}}) {
+        doc.m_SwfTargetVersion = from;
+        app.ChangeScriptVersion(nullptr, picked);
+        std::string shown;
+        driver.ExpectDialog(IDD_LINK_NAME_TABLE, [&](HWND table) {
+            shown = GetWindowText(table);
+            ClickButton(GetDlgItem(table, IDCANCEL));
+        });
+        app.ShowLinkNames(nullptr);
+        EXPECT_EQ(shown, title) << "from version " << from << " to " << picked;
+        app.ApplyScriptVersion();
+    }
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+}
+
 TEST_F(LinkNamePagesTest, ExportTakesTheFlagAndOrderOfAClip)
 {
     doc.m_SwfVersion = doc.m_SwfTargetVersion = 9;

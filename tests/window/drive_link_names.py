@@ -9,10 +9,12 @@ label's dark pixels, where before the tab control's empty page area was
 drawn over it); the Fonts tab then brings the Fonts page up, as drawn. The table is shown on
 a document whose library holds a clip and a button: the clip takes the class
 HeroClip through "Class Name", which the button is then refused with "Class
-name is already used."; the saved document names the class once. The
+name is already used."; the saved document names the class once. Enter
+in a page's list closes the table. The
 same library as an ActionScript 1/2 document shows the five tabs of "Link
 Names", where "Linkage ID" names the clip and the button is refused that
-name with "Linkage ID is already being used.".
+name with "Linkage ID is already being used."; Escape pressed in a page's
+list closes the table.
 
 Usage: drive_link_names.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -112,6 +114,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
     table = tree_window(TITLE, timeout=5)
     tabs = find_node(table, id=TABS)
     if check(tabs is not None, "the table has its tabs"):
+        check([r["label"] for r in tabs["rows"]] == ["Images", "Sounds", "Binaries", "Fonts", "Movie Clips", "Buttons",
+                                                     "Components"], f"its seven tabs in order ({tabs['rows']})")
         # The fourth of seven tabs, Fonts, about halfway along the first
         # third of the strip.
         x, y, w, h = tabs["rect"]
@@ -132,9 +136,15 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
             check(tab("Buttons")["rows"][0]["value"] == "\tyes", "the button keeps no class")
         # The last column's end lies under the scroll bar of its many rows.
         columns_drawn(tab("Components"), (220, 200), "the Components page", shown_ends=1)
-    chord(find_window(TITLE, 5), "Escape")
+        # Enter with the focus in a page's list closes the table too.
+        clips = tab("Movie Clips")
+        if clips and clips["rows"]:
+            click_node(clips["rows"][0])
+            settle()
+    chord(find_window(TITLE, 5), "Return")
+    check(window_gone(TITLE, 10), "Enter in the page's list closes the table")
     code, err = program.end()
-    check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
+    check(code == 0, f"the table ends ({code}) {err.strip()[-300:]}")
     with open(saved, encoding="latin-1") as f:
         text = f.read()
     check(text.count("HeroClip") == 1, f"the saved document names one class HeroClip ({text.count('HeroClip')})")
@@ -176,9 +186,19 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/
         check(answer_message("Linkage ID is already being used.", "the clip's name is refused to the button")
               is not None, "the button is refused the clip's linkage identifier")
         check(tab("Buttons")["rows"][0]["value"] == "", "the button keeps no linkage identifier")
+        # The clip's own name typed again is taken without a word.
+        linkage(tab("Movie Clips")["rows"][0], "hero_link")
+        check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the clip takes its own name again")
+    # Escape with the focus in a page's list closes the table, as its Close does.
+    clips = tab("Movie Clips")
+    if clips and clips["rows"]:
+        click_node(clips["rows"][0])
+        settle()
+    focused = [n.get("id") for n in find_nodes(tree_window(TITLE, timeout=5) or {}) if n.get("focused")]
     chord(find_window(TITLE, 5), "Escape")
+    check(window_gone(TITLE, 10), f"Escape in the page's list (focus on {focused}) closes the table")
     code, err = program.end()
-    check(code == 0, f"Escape closes the table ({code}) {err.strip()[-300:]}")
+    check(code == 0, f"the table ends ({code}) {err.strip()[-300:]}")
     with open(saved, encoding="latin-1") as f:
         text = f.read()
     check(text.count("hero_link") == 1, f"the saved document names hero_link once ({text.count('hero_link')})")

@@ -11,7 +11,8 @@ their colours (a screenshot of the editor). Ctrl+H replaces "6 * 7" by
 word and puts the caret behind it; a double click on a word selects it,
 and the word typed replaces it. The dictionary button's menu lists the
 groups of the program's language file, and a word picked from it goes in
-at the caret. OK ends the editor with the text, which
+at the caret. Help > Syntax Assistance... shows the syntax tree's groups,
+closed, and Escape closes it with the script unchanged. OK ends the editor with the text, which
 becomes the script action of SCRIPT.zev's first key frame; `pellwick
 export` writes the movie, and in Ruffle the script traces.
 
@@ -35,6 +36,9 @@ EDITOR = 9000
 STATUS = 1784
 DICTIONARY = 1782
 PRINT = 1380
+HELP = 1364
+DICTIONARY_GROUPS = ["Actions", "Array", "Color", "Control/Looping", "Date", "Functions", "Key", "Math", "Miscellaneous",
+                     "Mouse", "MovieClip", "Object", "Operators", "Sound", "String", "XML", "Flash MX"]
 EDITOR_TITLE = "Action Script Editor"
 FAULTY = ["var n = 6 *;", "trace(n);"]
 FIXED = ["// the typed script", "var n = 6 * 7;", 'trace("typed " + n);', "stop();"]
@@ -173,6 +177,34 @@ def print_into(name):
         return f.read()
 
 
+def read_the_dictionary():
+    """Help > Syntax Assistance... shows the fixed syntax tree; closing it leaves the script as it was."""
+    before = editor_text()
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=HELP))
+    row = menu_row("Syntax Assistance...", "help offers Syntax Assistance...")
+    if not row:
+        xdotool("key", "Escape")
+        return
+    click_node(row)
+    rows = lambda: (find_node(tree_window("Syntax", 10) or {}, id=1481) or {}).get("rows", [])
+    shown = wait_for(lambda t: rows() or None, timeout=20, what="the Syntax tree shows")
+    labels = [(r["label"], r["value"]) for r in shown or []]
+    check(labels[:1] == [("Syntax", "0")] and [l for l, depth in labels[1:]] == DICTIONARY_GROUPS
+          and all(depth == "1" for _, depth in labels[1:]), f"the root shows its groups, closed ({labels})")
+    xml = next((r for r in rows() if r["label"] == "XML"), None)
+    if xml:
+        click_node(xml)
+        settle()
+        xdotool("key", "Right")
+        settle()
+        entries = [r["label"] for r in rows() if r["value"] == "2"]
+        check(entries[:4] == ["= new XML();", "= new XML(source);", "appendChild(??);", "cloneNode(??);"],
+              f"XML opens on its entries as written ({entries[:4]})")
+    chord(find_window("Syntax", 5), "Escape")
+    check(window_gone("Syntax", 10), "Escape closes the dictionary")
+    check(editor_text() == before, "the script is as it was")
+
+
 def print_to_files():
     """The text prints on one page; an empty text prints none; Ctrl+Z brings the text back."""
     before = editor_text()
@@ -277,6 +309,7 @@ if editor:
               "the caret stands behind the word typed")
 
     pick_from_language_menu()
+    read_the_dictionary()
     print_to_files()
 
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
