@@ -410,6 +410,43 @@ def walk_row(kind, point, label):
     return True
 
 
+# The media player's number rows: a value past a limit is refused with the
+# limit committed, a text that is no integer with 0, the limit itself taken.
+MEDIA_NUMBERS = (("Stills duration (s)", b"$sd$", "1001", "Value cannot be greater than 1000", "1000"),
+                 ("FLV/MP4 buffer time (s)", b"$ft$", "-1", "Value cannot be less than 0", "0"),
+                 ("Starting volume", b"$av$", "101", "Value cannot be greater than 100", "100"),
+                 ("Starting volume", b"$av$", "5x", "Value is not an integer. Re-enter.", "0"),
+                 ("Starting volume", b"$av$", "100", None, "100"))
+
+
+def media_number_rows(point):
+    for label, tag, typed, said, kept in MEDIA_NUMBERS:
+        if not kind_window("MediaPlayer", point):
+            check(False, "the media player's window shows")
+            return
+        click_node(rows_of(read_tree()).get(label) or {"rect": [0, 0, 0, 0]})
+        settle()
+        if editor()[0] != "edit":
+            check(False, f"the media player's {label} row opens its edit box")
+            continue
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--", typed)
+        xdotool("key", "Return")
+        settle()
+        if said is not None:
+            check(answer_message(said, f"{typed} in {label} says {said!r}") is not None,
+                  f"{typed} in {label} says {said!r}")
+        else:
+            check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                               and w["title"] == "Pellwick"), None)) is None,
+                  f"{typed} in {label} is taken without a word")
+        shown = wait_for(lambda t: (rows_of(t).get(label) or {}).get("value") == kept, 10)
+        stored = saved()
+        check(shown is not None and tag + b"\r\n" + kept.encode() + b"\r\n" in stored,
+              f"{typed} in {label} commits {kept} (row {(rows_of(read_tree()).get(label) or {}).get('value')!r}, "
+              f"saved {stored[stored.find(tag):stored.find(tag) + 12] if tag in stored else None!r})")
+
+
 def walk_kind(kind, point, only=None):
     """Every row of the kind's window (those of `only` when given) in turn."""
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
@@ -1218,6 +1255,8 @@ if any(kind in PARTS for kind in COMPONENTS):
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "html5" and "SlideShow" in PARTS:
         skin_hex_row()
+    if STYLE == "wizards" and "MediaPlayer" in PARTS:
+        media_number_rows(COMPONENTS["MediaPlayer"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()
