@@ -1208,6 +1208,48 @@ def pane_versions_in_place(point):
     check(clips(after) == clips(before), f"saved, the pane is a plain one again ({clips(before)}, {clips(after)})")
 
 
+def pane_file_folder(point):
+    """The plain pane's file browsed for in a folder of its own: the
+    document's play folder, which Preferences shows, becomes that folder."""
+    folder = os.path.join(WORK, "pane pictures")
+    os.makedirs(folder, exist_ok=True)
+    shutil.copy(os.path.join(DATA, "document", "pics", "slide.jpg"), os.path.join(folder, "Photo.JPG"))
+    if not check(kind_window("Pane", point), "the content pane's window shows for its file"):
+        return
+    click_node(rows_of(read_tree()).get("Content") or {"rect": [0, 0, 0, 0]})
+    settle()
+    what, node = editor()
+    if not check(what == "dialog", f"the pane's Content row offers its ... button ({what})"):
+        return
+    click_node(node)
+    title = "Content File for Scroll Pane"
+    if not check(tree_window(title, 20) is not None, f"... opens {title}"):
+        return
+    click_node(find_node(tree_window(title, 5), id=1155) or {"rect": [0, 0, 0, 0]})
+    type_into_prompt("Content Pane Image", os.path.join(folder, "Photo.JPG"), "its browse button asks for the picture")
+    check(window_gone("Content Pane Image", 10), "the typed picture is taken")
+    click_node(find_node(tree_window(title, 5), id=1) or {"rect": [0, 0, 0, 0]})
+    check(window_gone(title, 10), f"OK closes {title}")
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    popup = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                     and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
+                     what="F10 opens the File menu with Preferences...")
+    if not popup:
+        return
+    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    shown = tree_window("Preferences", what="File > Preferences... shows the Preferences window")
+    row = next((r for r in (find_node(shown, id=30310) or {}).get("rows", []) if r["label"] == "Play/Browser"), None)
+    if check(row is not None, "Preferences lists its Play/Browser page"):
+        click_node(row)
+        box = wait_for(lambda t: (lambda n: n if n and n.get("visible") else None)(
+            find_node(tree_window("Preferences", 1) or {}, id=1400)), 10)
+        check(box is not None and box.get("text") == folder,
+              f"the play folder is the picture's folder ({box and box.get('text')!r})")
+    xdotool("key", "Escape")
+    check(window_gone("Preferences", 10), "Escape closes Preferences")
+
+
 if any(kind in PARTS for kind in COMPONENTS):
     document = os.path.join(WORK, "components.zev")
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
@@ -1255,6 +1297,8 @@ if any(kind in PARTS for kind in COMPONENTS):
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "html5" and "SlideShow" in PARTS:
         skin_hex_row()
+    if STYLE == "html5" and "Pane" in PARTS:
+        pane_file_folder(COMPONENTS["Pane"])
     if STYLE == "wizards" and "MediaPlayer" in PARTS:
         media_number_rows(COMPONENTS["MediaPlayer"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
