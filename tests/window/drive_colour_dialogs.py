@@ -19,7 +19,10 @@ colour page's bare corner takes the colour under the pointer, and the colour
 and image pages' controls carry their tips. A transparency typed into the
 gradient page (after the sliders window was closed) lightens its stop on the
 strip. The collapse button shows a
-picture; N typed on the hexagon opens Numeric Transform.
+picture; N typed on the hexagon opens Numeric Transform. A gradient applied
+to every shape, then one stop of the circle's recoloured: the others keep
+theirs. Apply on the image page with no picture leaves the document
+changed: closing it asks to save.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
