@@ -1230,14 +1230,10 @@ def pane_file_folder(point):
     check(window_gone("Content Pane Image", 10), "the typed picture is taken")
     click_node(find_node(tree_window(title, 5), id=1) or {"rect": [0, 0, 0, 0]})
     check(window_gone(title, 10), f"OK closes {title}")
-    xdotool("mousemove", "1279", "1023")
-    xdotool("key", "F10")
-    popup = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                     and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
-                     what="F10 opens the File menu with Preferences...")
-    if not popup:
+    entry = file_menu_entry("Preferences...")
+    if not entry:
         return
-    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    click_node(entry)
     shown = tree_window("Preferences", what="File > Preferences... shows the Preferences window")
     row = next((r for r in (find_node(shown, id=30310) or {}).get("rows", []) if r["label"] == "Play/Browser"), None)
     if check(row is not None, "Preferences lists its Play/Browser page"):
