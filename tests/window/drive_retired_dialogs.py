@@ -7,7 +7,8 @@ then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
-version's content dialog).
+version's content dialog; the menu's property window in the Advanced style,
+with its effect and behaviour rows).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
