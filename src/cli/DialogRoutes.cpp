@@ -446,6 +446,8 @@ const std::vector<DialogRoute>& Routes()
         // The property window of the selection, by its kind.
         auto properties = [](CMainFrame& f) { f.OpenPropertiesPanel(); };
         r.push_back(Named(328, "properties", properties, IsA<CPropertiesDlg>()));
+        // The same in a retired style with the effect and behaviour rows.
+        r.push_back(Named(328, "properties-advanced", properties, IsA<CPropertiesDlg>(), kAdvanced));
         for (int id : {4339, 4634})
             r.push_back(Named(id, nullptr, properties, IsA<CPropertiesDlg>()));
         // A group's window of the bones style.

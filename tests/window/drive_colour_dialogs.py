@@ -19,7 +19,10 @@ colour page's bare corner takes the colour under the pointer, and the colour
 and image pages' controls carry their tips. A transparency typed into the
 gradient page (after the sliders window was closed) lightens its stop on the
 strip. The collapse button shows a
-picture; N typed on the hexagon opens Numeric Transform.
+picture; N typed on the hexagon opens Numeric Transform. A gradient applied
+to every shape, then one stop of the circle's recoloured: the others keep
+theirs. Apply on the image page with no picture leaves the document
+changed: closing it asks to save.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
 """
@@ -28,6 +31,7 @@ import re
 import shutil
 import struct
 import sys
+from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -463,5 +467,52 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         expected = strip_columns(stops, len(added))
         wrong = [(i, a, e) for i, (a, e) in enumerate(zip(added, expected)) if a != e]
         check(not wrong, f"the strip's columns are the stops' colours stepped between them ({wrong[:4]})")
-close_without_saving(program, find_window(TITLE, 10))
+
+
+def saved_bands():
+    """The colours of every gradient stop of the saved file, counted."""
+    save_by_keys(document)
+    return Counter(re.findall(r"\$gbd\$\r?\n\$col\$\r?\n(\d+)", open(document, encoding="latin-1").read()))
+
+
+def fill_with(mode, what, pick=None):
+    """F on the selection, the page of `mode`, a hexagon cell when given, then Apply."""
+    xdotool("key", "f")
+    if not check(tree_window("Shape Fill", 20) is not None, f"F opens Shape Fill {what}"):
+        return
+    press("Shape Fill", mode)
+    hexagon = control("Shape Fill", HEXAGON) if pick else None
+    if hexagon:
+        xdotool("mousemove", str(hexagon["rect"][0] + pick[0]), str(hexagon["rect"][1] + pick[1]), "click", "1")
+        settle()
+    press("Shape Fill", OK)
+    check(window_gone("Shape Fill", 10), f"Apply closes Shape Fill {what}")
+
+
+# A gradient applied to every shape gives each its own: the circle's,
+# recoloured afterwards, changes alone.
+before = saved_bands()
+chord(window, "ctrl+a")
+settle()
+fill_with(GRADIENT_MODE, "on every shape")
+applied = saved_bands()
+xdotool("mousemove", str(stage[0] + CIRCLE[0]), str(stage[1] + CIRCLE[1]), "click", "1")
+settle()
+fill_with(GRADIENT_MODE, "on the circle", (134, 199))
+recoloured = saved_bands()
+check(sum((applied - before).values()) >= 4 and recoloured - applied == Counter({str(0x111111): 1})
+      and sum((applied - recoloured).values()) == 1,
+      f"one stop of the circle's gradient alone turns #111111 (applied {applied - before}, then {recoloured - applied} "
+      f"in place of {applied - recoloured})")
+# The image page's Apply with no picture changes no shape, yet the
+# document counts as changed: closing it asks to save.
+fill_with(IMAGE_MODE, "for the image page")
+chord(find_window(TITLE, 10), "alt+F4")
+asked = find_window("Pellwick", timeout=15)
+check(asked is not None, "after Apply with no picture, closing asks whether to save")
+if asked:
+    settle(1.0)
+    xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
 finish()

@@ -90,14 +90,10 @@ def stage_bars(what):
 
 def preferences():
     """The Preferences window's node, after opening it from the File menu."""
-    xdotool("mousemove", "1279", "1023")
-    xdotool("key", "F10")
-    popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                        and any(r["label"] == "Preferences..." for r in w.get("rows", []))), None),
-                     what="F10 opens the File menu with Preferences...")
-    if not popup:
+    entry = file_menu_entry("Preferences...")
+    if not entry:
         return None
-    click_node(next(r for r in popup["rows"] if r["label"] == "Preferences..."))
+    click_node(entry)
     return tree_window("Preferences", what="File > Preferences... shows the Preferences window")
 
 

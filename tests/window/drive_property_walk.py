@@ -411,6 +411,43 @@ def walk_row(kind, point, label):
     return True
 
 
+# The media player's number rows: a value past a limit is refused with the
+# limit committed, a text that is no integer with 0, the limit itself taken.
+MEDIA_NUMBERS = (("Stills duration (s)", b"$sd$", "1001", "Value cannot be greater than 1000", "1000"),
+                 ("FLV/MP4 buffer time (s)", b"$ft$", "-1", "Value cannot be less than 0", "0"),
+                 ("Starting volume", b"$av$", "101", "Value cannot be greater than 100", "100"),
+                 ("Starting volume", b"$av$", "5x", "Value is not an integer. Re-enter.", "0"),
+                 ("Starting volume", b"$av$", "100", None, "100"))
+
+
+def media_number_rows(point):
+    for label, tag, typed, said, kept in MEDIA_NUMBERS:
+        if not kind_window("MediaPlayer", point):
+            check(False, "the media player's window shows")
+            return
+        click_node(rows_of(read_tree()).get(label) or {"rect": [0, 0, 0, 0]})
+        settle()
+        if editor()[0] != "edit":
+            check(False, f"the media player's {label} row opens its edit box")
+            continue
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--", typed)
+        xdotool("key", "Return")
+        settle()
+        if said is not None:
+            check(answer_message(said, f"{typed} in {label} says {said!r}") is not None,
+                  f"{typed} in {label} says {said!r}")
+        else:
+            check(settled_find(lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "#32770"
+                                               and w["title"] == "Pellwick"), None)) is None,
+                  f"{typed} in {label} is taken without a word")
+        shown = wait_for(lambda t: (rows_of(t).get(label) or {}).get("value") == kept, 10)
+        stored = saved()
+        check(shown is not None and tag + b"\r\n" + kept.encode() + b"\r\n" in stored,
+              f"{typed} in {label} commits {kept} (row {(rows_of(read_tree()).get(label) or {}).get('value')!r}, "
+              f"saved {stored[stored.find(tag):stored.find(tag) + 12] if tag in stored else None!r})")
+
+
 def walk_kind(kind, point, only=None):
     """Every row of the kind's window (those of `only` when given) in turn."""
     if not check(kind_window(kind, point), f"a click on the {kind.lower()} shows its window"):
@@ -1198,6 +1235,44 @@ def pane_versions_in_place(point):
     check(clips(after) == clips(before), f"saved, the pane is a plain one again ({clips(before)}, {clips(after)})")
 
 
+def pane_file_folder(point):
+    """The plain pane's file browsed for in a folder of its own: the
+    document's play folder, which Preferences shows, becomes that folder."""
+    folder = os.path.join(WORK, "pane pictures")
+    os.makedirs(folder, exist_ok=True)
+    shutil.copy(os.path.join(DATA, "document", "pics", "slide.jpg"), os.path.join(folder, "Photo.JPG"))
+    if not check(kind_window("Pane", point), "the content pane's window shows for its file"):
+        return
+    click_node(rows_of(read_tree()).get("Content") or {"rect": [0, 0, 0, 0]})
+    settle()
+    what, node = editor()
+    if not check(what == "dialog", f"the pane's Content row offers its ... button ({what})"):
+        return
+    click_node(node)
+    title = "Content File for Scroll Pane"
+    if not check(tree_window(title, 20) is not None, f"... opens {title}"):
+        return
+    click_node(find_node(tree_window(title, 5), id=1155) or {"rect": [0, 0, 0, 0]})
+    type_into_prompt("Content Pane Image", os.path.join(folder, "Photo.JPG"), "its browse button asks for the picture")
+    check(window_gone("Content Pane Image", 10), "the typed picture is taken")
+    click_node(find_node(tree_window(title, 5), id=1) or {"rect": [0, 0, 0, 0]})
+    check(window_gone(title, 10), f"OK closes {title}")
+    entry = file_menu_entry("Preferences...")
+    if not entry:
+        return
+    click_node(entry)
+    shown = tree_window("Preferences", what="File > Preferences... shows the Preferences window")
+    row = next((r for r in (find_node(shown, id=30310) or {}).get("rows", []) if r["label"] == "Play/Browser"), None)
+    if check(row is not None, "Preferences lists its Play/Browser page"):
+        click_node(row)
+        box = wait_for(lambda t: (lambda n: n if n and n.get("visible") else None)(
+            find_node(tree_window("Preferences", 1) or {}, id=1400)), 10)
+        check(box is not None and box.get("text") == folder,
+              f"the play folder is the picture's folder ({box and box.get('text')!r})")
+    xdotool("key", "Escape")
+    check(window_gone("Preferences", 10), "Escape closes Preferences")
+
+
 if any(kind in PARTS for kind in COMPONENTS):
     document = os.path.join(WORK, "components.zev")
     shutil.copy(os.path.join(DATA, "document", "components.zev"), document)
@@ -1254,6 +1329,10 @@ if any(kind in PARTS for kind in COMPONENTS):
         slide_edit_routes(COMPONENTS["SlideShow"])
     if STYLE == "html5" and "SlideShow" in PARTS:
         skin_hex_row()
+    if STYLE == "html5" and "Pane" in PARTS:
+        pane_file_folder(COMPONENTS["Pane"])
+    if STYLE == "wizards" and "MediaPlayer" in PARTS:
+        media_number_rows(COMPONENTS["MediaPlayer"])
     if STYLE == "wizards" and "SlideShow" in PARTS:
         slide_order_routes(COMPONENTS["SlideShow"])
         preloader_routes()

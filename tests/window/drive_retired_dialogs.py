@@ -7,7 +7,8 @@ then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
-version's content dialog).
+version's content dialog; the menu's property window in the Advanced style,
+with its effect and behaviour rows).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 """
@@ -616,6 +617,26 @@ page = press_help(tree_window(HOST_TITLE), ("help", "Help", "?"))
 check(page == "Copy and Paste to Existing Web Page", f"the help shows the page on adding code ({page!r})")
 press(HOST_TITLE, 2)
 check(window_gone(HOST_TITLE, 15), "Close ends the dialog")
+opened.end()
+
+# --- 328 in the Advanced style: the menu's window adds the Flash 10
+# filters, and the ease and path rows, each also on its own page, enabled
+# outside a button's timeline.
+FULL_ROWS = {"All": ["Look", "Position/size", "Menu items", "Version", "Skin", "Font", "Menu item height", "Effects",
+                     "Filters (Flash 10)", "Behavior", "Ease in/out", "Motion path"],
+             "Effects": ["Filters (Flash 10)"], "Behavior": ["Ease in/out", "Motion path"]}
+opened = Opened("properties-advanced", "Menu menu", COMPONENTS, ["menu"], name="menu-advanced")
+for page, wanted in FULL_ROWS.items():
+    tabs = find_node(property_window(read_tree()) or {}, **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == page), None)
+    if check(row is not None, f"the menu's window has its {page} page"):
+        click_node(row)
+        settle()
+    shown = wd.wait_for(lambda t: list(property_rows(t)) == wanted and not any(
+        r.get("disabled") for r in property_rows(t).values()), 10)
+    check(shown is not None, f"the menu's {page} page in the Advanced style: {wanted}, all enabled "
+                             f"({[(k, bool(r.get('disabled'))) for k, r in property_rows(read_tree()).items()]})")
+close_by_caption("Menu menu")
 opened.end()
 
 finish()

@@ -23,7 +23,9 @@ score's Motion Script... on the text opens the same gallery.
 3D: Effects > 3D... on the text gives its advice, whose "Don't show again"
 is ticked; "Turn Around" chosen, OK, saved: the text carries the effect;
 opened again it shows it and no advice, "No effect" chosen, Cancel,
-saved: the bytes are the same. Bar color: the spectrum's row opens the
+saved: the bytes are the same. The unnamed spectrum's window is "Object
+Properties" with its seven look rows and empty Effects and Behavior pages.
+Bar color: the spectrum's row opens the
 colour chooser, which shows the bars' transparency 192 as 75 percent; OK,
 saved: still 192. Its Afterglow effect "no" and Solid bars "yes" by their
 drop-downs are saved, Ctrl+Z takes back Solid bars alone; the hex typed in
@@ -72,6 +74,8 @@ with open(FIXTURE, "rb") as f:
 with open(document, "wb") as f:
     # The slider saved without a name.
     fixture = re.sub(rb"(\$st\$\r?\n-?\d+\r?\n\$n\$(\r?\n))volume\r?\n", rb"\g<1>\g<2>", fixture, count=1)
+    # And the spectrum.
+    fixture = re.sub(rb"\$n\$(\r?\n)spectrum\r?\n", rb"$n$\g<1>\g<1>", fixture, count=1)
     f.write(re.sub(rb"\$bct\$(\r?\n)0\r?\n", rb"$bct$\g<1>192\g<1>", fixture, count=1))
 for folder in ("pics", "media"):
     shutil.copytree(os.path.join(MEDIA, folder), os.path.join(WORK, folder))
@@ -417,6 +421,22 @@ def spectrum(tag):
 # The spectrum's choice rows by their drop-downs, each saved; Ctrl+Z takes
 # the afterglow back. Its colour rows take the hex typed in the chooser.
 select(SPECTRUM)
+# Unnamed, in a style without effect rows: its look rows alone, and its
+# Effects and Behavior pages empty.
+SPECTRUM_ROWS = ["Look", "Position/size", "Version", "Afterglow effect", "Solid bars", "Bar color", "Peak color"]
+shown = wait_for(lambda t: property_window(t) and list(panel_rows(t)) == SPECTRUM_ROWS and property_window(t), 10)
+check(shown is not None and shown["title"] == "Object Properties",
+      f"the unnamed spectrum's window is Object Properties with its 7 look rows "
+      f"({property_window(read_tree()) and property_window(read_tree())['title']!r}, {list(panel_rows(read_tree()))})")
+for page in ("Effects", "Behavior", "All"):
+    tabs = find_node(property_window(read_tree()) or {}, **{"class": "SysTabControl32"})
+    row = next((r for r in (tabs or {}).get("rows", []) if r["label"] == page), None)
+    if check(row is not None, f"the spectrum's window has its {page} page"):
+        click_node(row)
+        settle()
+        if page != "All":
+            check(wait_for(lambda t: not panel_rows(t), 10) is not None,
+                  f"its {page} page holds no row ({list(panel_rows(read_tree()))})")
 for label, choice, tag, value in (("Afterglow effect", "no", b"$agl$", 0), ("Solid bars", "yes", b"$sba$", 1)):
     choose_in_row(panel_rows, label, choice)
     check(save_by_keys(document), f"Ctrl+S saves {label} {choice}")

@@ -24,7 +24,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
     raise
 
-__all__ = ["start", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
+__all__ = ["start", "file_menu_entry", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving", "score_effect_entry",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
@@ -491,6 +491,16 @@ def drag_palette(dx, dy, title="Tools", cls=None):
     settle()
     moved = find(read_tree())
     return palette["rect"], moved and moved["rect"]
+
+
+def file_menu_entry(label):
+    """F10 with the pointer off the window: the File menu's entry `label`, or None."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    popup = wait_for(lambda tree: next((w for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                        and any(r["label"] == label for r in w.get("rows", []))), None),
+                     what=f"F10 opens the File menu with {label}")
+    return next(r for r in popup["rows"] if r["label"] == label) if popup else None
 
 
 def type_into_prompt(title, path, what):
