@@ -1342,63 +1342,79 @@ TEST_F(As3Document, AButtonsSoundIsDefinedWithTheButtonAheadOfTheBody)
 // A clip's shader filters are built by the constructor of its timeline
 // class with each kind's own pushes: the key colour always as an int, every
 // posterize level pushed, the reflection's line counts by the shortest push.
-TEST_F(As3Document, AClipsTimelineClassBuildsItsShaderFiltersWithEachKindsPushes)
+// A text field's are built the same way by the class of the timeline that
+// places it.
+TEST_F(As3Document, ATimelineClassBuildsShaderFiltersWithEachKindsPushes)
 {
-    Frame(0);
-    CShapeSprite* clip = PlacedClip("tinted", 1);
-    auto* key = new CKeyFilter;
-    key->m_clrKey = 255;
-    clip->AddFilterEffectV10(key);
-    clip->AddFilterEffectV10(new CPosterizeFilter);
-    auto* reflection = new CReflectionFilter;
-    reflection->m_nLines = -5;
-    clip->AddFilterEffectV10(reflection);
-    m_Doc.m_SwfVersion = 10;
-    SwfExportOptions options;
-    options.classSearch.m_BuiltInClassPath =
-        platform::StoredFolderOf(fs::path(PELLWICK_BUILD_DIR "/resources/Bin/AS3/Classes"));
-    if (!options.classSearch.m_BuiltInClassPath.empty() && options.classSearch.m_BuiltInClassPath.back() == '\\')
-        options.classSearch.m_BuiltInClassPath.pop_back();
-    const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
-    ASSERT_TRUE(result.ok) << result.problem;
-    const abc_check::Abc abc = WrittenAbc();
-    ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
-    const abc_check::Instance* instance = nullptr;
-    for (const abc_check::Instance& i : abc.instances)
-        if (abc.NameText(i.name).ends_with("::tinted"))
-            instance = &i;
-    ASSERT_NE(instance, nullptr);
-    const abc_check::Body* body = abc.BodyOf(instance->iinit);
-    ASSERT_NE(body, nullptr);
-    // Each construction as "Class: push value, ...".
-    std::vector<std::string> built;
-    std::string current;
-    for (const abc_check::Instruction& op : body->instructions) {
-        const auto operand = [&] { return op.operands.empty() ? int64_t{0} : op.operands[0]; };
-        if (op.opcode == 0x5D && abc.NameText(static_cast<uint32_t>(operand())).find("Filter") != std::string::npos)
-            current = abc.NameText(static_cast<uint32_t>(operand())) + ":";
-        else if (current.empty())
-            continue;
-        else if (op.opcode == 0x24)
-            current += " byte " + std::to_string(operand());
-        else if (op.opcode == 0x25)
-            current += " short " + std::to_string(static_cast<int16_t>(operand()));
-        else if (op.opcode == 0x2D)
-            current += " int " + std::to_string(abc.ints.at(static_cast<std::size_t>(operand())));
-        else if (op.opcode == 0x2F)
-            current += " double";
-        else if (op.opcode == 0x26 || op.opcode == 0x27)
-            current += op.opcode == 0x26 ? " true" : " false";
-        else if (op.opcode == 0x4A) {
-            built.push_back(current);
-            current.clear();
-        } else
-            current += " op" + std::to_string(op.opcode);
+    const struct {
+        const char* carrier;
+        // The class whose methods build the filters.
+        const char* timelineClass;
+    } cases[] = {{"clip", "::tinted"}, {"field", "MainTimeline"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.carrier);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frame(0);
+        CShapeParent* carrier = std::string(c.carrier) == "clip" ? static_cast<CShapeParent*>(PlacedClip("tinted", 1))
+                                                                 : PlacedField("tinted");
+        auto* key = new CKeyFilter;
+        key->m_clrKey = 255;
+        carrier->AddFilterEffectV10(key);
+        carrier->AddFilterEffectV10(new CPosterizeFilter);
+        auto* reflection = new CReflectionFilter;
+        reflection->m_nLines = -5;
+        carrier->AddFilterEffectV10(reflection);
+        m_Doc.m_SwfVersion = 10;
+        SwfExportOptions options;
+        options.classSearch.m_BuiltInClassPath =
+            platform::StoredFolderOf(fs::path(PELLWICK_BUILD_DIR "/resources/Bin/AS3/Classes"));
+        if (!options.classSearch.m_BuiltInClassPath.empty() && options.classSearch.m_BuiltInClassPath.back() == '\\')
+            options.classSearch.m_BuiltInClassPath.pop_back();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+        ASSERT_TRUE(result.ok) << result.problem;
+        const abc_check::Abc abc = WrittenAbc();
+        ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
+        std::vector<const abc_check::Body*> bodies;
+        for (const abc_check::Instance& i : abc.instances)
+            if (abc.NameText(i.name).ends_with(c.timelineClass)) {
+                bodies.push_back(abc.BodyOf(i.iinit));
+                for (const abc_check::Trait& trait : i.traits)
+                    if (trait.kind == 1)
+                        bodies.push_back(abc.BodyOf(trait.index));
+            }
+        ASSERT_FALSE(bodies.empty());
+        // Each construction as "Class: push value, ...".
+        std::vector<std::string> built;
+        std::string current;
+        for (const abc_check::Body* body : bodies)
+            for (const abc_check::Instruction& op : body ? body->instructions : std::vector<abc_check::Instruction>{}) {
+                const auto operand = [&] { return op.operands.empty() ? int64_t{0} : op.operands[0]; };
+                if (op.opcode == 0x5D && abc.NameText(static_cast<uint32_t>(operand())).starts_with("zq.filters::"))
+                    current = abc.NameText(static_cast<uint32_t>(operand())) + ":";
+                else if (current.empty())
+                    continue;
+                else if (op.opcode == 0x24)
+                    current += " byte " + std::to_string(operand());
+                else if (op.opcode == 0x25)
+                    current += " short " + std::to_string(static_cast<int16_t>(operand()));
+                else if (op.opcode == 0x2D)
+                    current += " int " + std::to_string(abc.ints.at(static_cast<std::size_t>(operand())));
+                else if (op.opcode == 0x2F)
+                    current += " double";
+                else if (op.opcode == 0x26 || op.opcode == 0x27)
+                    current += op.opcode == 0x26 ? " true" : " false";
+                else if (op.opcode == 0x4A) {
+                    built.push_back(current);
+                    current.clear();
+                } else
+                    current += " op" + std::to_string(op.opcode);
+            }
+        EXPECT_EQ(built, (std::vector<std::string>{"zq.filters::KeyFilter: int 255 double double double true false",
+                                                   "zq.filters::PosterizeFilter: byte 8 byte 8 byte 4",
+                                                   "zq.filters::ReflectionFilter: short 128 short -5 double"}));
+        EXPECT_TRUE(abc_check::InexactLimits(abc).empty()) << abc_check::InexactLimits(abc).front();
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"zq.filters::KeyFilter: int 255 double double double true false",
-                                               "zq.filters::PosterizeFilter: byte 8 byte 8 byte 4",
-                                               "zq.filters::ReflectionFilter: short 128 short -5 double"}));
-    EXPECT_TRUE(abc_check::InexactLimits(abc).empty()) << abc_check::InexactLimits(abc).front();
 }
 
 // A text field whose shader filters no class can give it (the document
@@ -1424,6 +1440,23 @@ TEST_F(As3Document, TextFieldFiltersNoClassCanGiveAreTold)
              CShapeSprite* clip = t.PlacedClip("holder", 1);
              clip->GetMovie()->m_ClassName = "Own";
              return *clip->GetMovie();
+         },
+         false},
+        // Timelines that share a class are told apart by their fields' names only.
+        {"in a timeline sharing its class with one that places a field of its name",
+         "the class of its timeline, Shared, is that of movie clip \"first\" too, whose text field of this name it "
+         "gives the filters",
+         [](As3TestDocument& t) -> CZevMovie& {
+             CShapeSprite* first = t.PlacedClip("first", 1);
+             CShapeSprite* second = t.PlacedClip("second", 1);
+             first->GetMovie()->m_ClassName = second->GetMovie()->m_ClassName = "Shared";
+             auto* field = new CTextField("caption");
+             field->AddFilterEffectV10(new CSharpenFilter);
+             first->GetMovie()->AddShapeParent(field);
+             auto* record = new CTextFieldByFrame;
+             record->SetShape(field);
+             first->GetMovie()->GetKeyFrame(0)->AddShape(record);
+             return *second->GetMovie();
          },
          false},
     };

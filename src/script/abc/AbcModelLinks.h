@@ -74,6 +74,13 @@ public:
         (void)package, (void)className;
         return nullptr;
     }
+    // The shape whose filters the method of package.className gives the
+    // object of its first parameter; none for any other method.
+    virtual CAbcSymbolShape* GetMethodFilterShape(const std::string& package, const std::string& className,
+                                                  const std::string& method) const {
+        (void)package, (void)className, (void)method;
+        return nullptr;
+    }
 };
 
 // Compiles script bodies; the writer calls it for methods whose body is

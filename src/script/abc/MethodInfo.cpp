@@ -160,9 +160,15 @@ void EmitAddFrameScripts(CAbcWriter& writer, const std::vector<CMethodInfoAS3*>&
     writer.EmitAbcOpNameCount(OP_callpropvoid, "addFrameScript", 2 * static_cast<double>(scripts.size()));
 }
 
-int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegister, int filterRegister) {
+int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegister, int filterRegister,
+                      int targetRegister) {
     int stackNeed = 0;
-    writer.EmitAbcOpName(OP_getlex, "filters");
+    if (targetRegister == 0) {
+        writer.EmitAbcOpName(OP_getlex, "filters");
+    } else {
+        writer.EmitGetLocal(targetRegister);
+        writer.EmitAbcOpName(OP_getproperty, "filters");
+    }
     writer.EmitAbcOpName(OP_coerce, "Array");
     writer.EmitSetLocal(arrayRegister);
     writer.UseLocal(arrayRegister);
@@ -177,7 +183,7 @@ int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegis
             int height = shape.GetNaturalHeight();
             if (width == 0 && height == 0) {
                 writer.EmitGetLocal(filterRegister);
-                writer.EmitAbcOp(OP_getlocal_0);
+                writer.EmitGetLocal(targetRegister);
                 writer.EmitAbcOpNameCount(OP_callpropvoid, "sizeTo", 1);
             } else {
                 writer.EmitGetLocal(filterRegister);
@@ -192,9 +198,15 @@ int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegis
         writer.EmitGetLocal(filterRegister);
         writer.EmitAbcOpNsKindNameCount(OP_callpropvoid, kAS3NamespaceUri, NS_NAMESPACE, "push", MN_QNAME, 1);
     }
-    writer.EmitAbcOpName(OP_findproperty, "filters");
-    writer.EmitGetLocal(arrayRegister);
-    writer.EmitAbcOpName(OP_initproperty, "filters");
+    if (targetRegister == 0) {
+        writer.EmitAbcOpName(OP_findproperty, "filters");
+        writer.EmitGetLocal(arrayRegister);
+        writer.EmitAbcOpName(OP_initproperty, "filters");
+    } else {
+        writer.EmitGetLocal(targetRegister);
+        writer.EmitGetLocal(arrayRegister);
+        writer.EmitAbcOpName(OP_setproperty, "filters");
+    }
     return stackNeed;
 }
 

@@ -123,10 +123,11 @@ public:
     virtual int GetNaturalHeight() const { return 0; }
 };
 
-// Gives the instance under construction (local 0) the shape's filters,
-// with the filter list and each new filter in the two registers; the
-// largest stack one construction needs.
-int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegister, int filterRegister);
+// Gives the object in `targetRegister` (0: the instance under
+// construction) the shape's filters, with the filter list and each new
+// filter in the two registers; the largest stack one construction needs.
+int EmitSymbolFilters(CAbcWriter& writer, CAbcSymbolShape& shape, int arrayRegister, int filterRegister,
+                      int targetRegister = 0);
 
 // Instance initialiser of a timeline class: constructs the base, sets the
 // filters and registers the frame scripts.

@@ -419,6 +419,12 @@ public:
             EmitAddFrameScripts(w, frameScripts);
         } else {
             for (Cstmt* s : statements) Statement(s);
+            if (parameterFilters && parameterFilters->GetFilterCount() > 0) {
+                const int list = Temp(), filter = Temp();
+                EmitSymbolFilters(w, *parameterFilters, list, filter, 1);
+                Free(filter);
+                Free(list);
+            }
         }
         for (int i = first; i < bodyCount; ++i) Statement(body->GetAt(i));
         w.EmitAbcOp(OP_returnvoid);
@@ -2797,6 +2803,9 @@ public:
     // A generated timeline class's constructor gives its instances the
     // filters of the clip whose timeline it is.
     CAbcSymbolShape* symbolShape = nullptr;
+    // A generated timeline method that gives its parameter, a text field,
+    // the field's filters.
+    CAbcSymbolShape* parameterFilters = nullptr;
 
 private:
     CAbcWriter& w;
@@ -3023,6 +3032,11 @@ void CAs3BodyCompiler::CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& meth
                                   package == (dot == std::string::npos ? std::string() : setting.substr(0, dot)) &&
                                   className == (dot == std::string::npos ? setting : setting.substr(dot + 1));
         generator.symbolShape = writer.GetDocument()->GetSymbolShape(package, className);
+    } else if (writer.GetDocument() && node) {
+        std::string package, className, name;
+        method.GetPackageAndName(package, className);
+        node->GetName(name);
+        generator.parameterFilters = writer.GetDocument()->GetMethodFilterShape(package, className, name);
     }
     // A constructor runs the member initialisers, which are its statements.
     std::vector<Cstmt*> statements = constructor ? StatementsOf(method) : std::vector<Cstmt*>();

@@ -41,6 +41,16 @@ void CAs3Tables::SetSymbolShape(const std::string& package, const std::string& c
     m_SymbolShapes[package + "." + className] = shape;
 }
 
+CAbcSymbolShape* CAs3Tables::GetMethodFilterShape(const std::string& package, const std::string& className,
+                                                  const std::string& method) const {
+    return GetSymbolShape(package, className + "/" + method);
+}
+
+void CAs3Tables::SetMethodFilterShape(const std::string& package, const std::string& className,
+                                      const std::string& method, CAbcSymbolShape* shape) {
+    SetSymbolShape(package, className + "/" + method, shape);
+}
+
 CPackageAS3* CAs3Tables::FindPackageAS3(const std::vector<std::string>& parts) const {
     for (const auto& package : m_Packages)
         if (package->m_NameParts == parts) return package.get();

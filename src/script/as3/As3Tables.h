@@ -118,6 +118,10 @@ public:
     CAbcSymbolShape* GetSymbolShape(const std::string& package, const std::string& className) const override;
     // Not owned: the shape outlives the compiling of the block.
     void SetSymbolShape(const std::string& package, const std::string& className, CAbcSymbolShape* shape);
+    CAbcSymbolShape* GetMethodFilterShape(const std::string& package, const std::string& className,
+                                          const std::string& method) const override;
+    void SetMethodFilterShape(const std::string& package, const std::string& className, const std::string& method,
+                              CAbcSymbolShape* shape);
 
     std::string m_strDocumentClass;
     int m_nSwfVersion = 10;

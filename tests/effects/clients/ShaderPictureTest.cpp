@@ -104,9 +104,26 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
     };
     const SwfExportResult sized = Build("gif-vignet", {}, placeGif);
     ASSERT_TRUE(sized.ok) << sized.problem << " " << m_Messages.LastText();
-    // A second filter of one kind is made again, from the one class.
+    // A text field is given its filters by the main timeline, with the
+    // pushes a clip's class gives. A second filter of one kind is made
+    // again, from the one class.
     auto* again = new CVignetFilter;
     again->m_fStrength = 2.5f;
+    auto placeField = [this] {
+        auto* field = new CTextField("caption");
+        field->m_Visible = 1;
+        Main().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        record->m_X = 300, record->m_Y = 300;
+        record->SetBoxWidth(120), record->SetBoxHeight(30);
+        Main().GetKeyFrame(0)->AddShape(record);
+        auto* fieldKey = new CKeyFilter;
+        fieldKey->m_fLumaTolerance = 0.7f;
+        field->AddFilterEffectV10(fieldKey);
+    };
+    const SwfExportResult field = Build("field-key", {}, placeField);
+    ASSERT_TRUE(field.ok) << field.problem << " " << m_Messages.LastText();
     const SwfExportResult result = Build("key-vignet", {key, vignet, again});
     ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
     const clients::ParseResult parsed = clients::ParseSwf(Output("key-vignet.swf"));
@@ -135,6 +152,15 @@ TEST_F(ShaderPictures, TheClipsInstanceIsMadeWithItsFiltersInOrder)
               (std::vector<std::string>{"KeyFilter 255 0.4000000059604645 1 0 false true", "VignetFilter 1.5", "sized to clip",
                                         "VignetFilter 2.5", "sized to clip"}))
         << results[1].report;
+    // Each stand-in stops its player, so the field plays in one of its own.
+    std::vector<clients::BatchMovie> alone(1);
+    alone[0].swf = Output("field-key.swf");
+    alone[0].options.traces = 1;
+    const std::vector<clients::RuffleResult> fieldResults = clients::RunRuffleBatch(alone);
+    ASSERT_EQ(fieldResults.size(), 1u);
+    EXPECT_EQ(fieldResults[0].traces,
+              (std::vector<std::string>{"KeyFilter 65280 0.4000000059604645 0.699999988079071 0 true false"}))
+        << fieldResults[0].report;
 }
 
 TEST_F(ShaderPictures, AKindWithoutItsClassStopsTheExportNamingIt)

@@ -856,6 +856,30 @@ std::vector<DocumentCase> Cases()
                      "",
                      false,
                      true});
+    // A clip whose timeline shares its class with an earlier clip's still
+    // gives its text field the field's shader filters.
+    cases.push_back({"a_field_in_a_timeline_sharing_its_class_takes_its_filters", 10,
+                     [](As3Clients& t) {
+                         t.m_SharedClassPaths = {BuiltInClassFolder()};
+                         t.Doc().m_SwfVersion = 10;
+                         CShapeSprite* first = t.PlacedClip("first", 1, 0, 100, 100);
+                         CShapeSprite* second = t.PlacedClip("second", 1, 0, 300, 100);
+                         first->GetMovie()->m_ClassName = second->GetMovie()->m_ClassName = "Shared";
+                         auto* field = new CTextField("note");
+                         field->m_Visible = 1;
+                         field->AddFilterEffectV10(new CDesaturationFilter);
+                         second->GetMovie()->AddShapeParent(field);
+                         auto* record = new CTextFieldByFrame;
+                         record->SetShape(field);
+                         record->SetBoxWidth(120), record->SetBoxHeight(30);
+                         second->GetMovie()->GetKeyFrame(0)->AddShape(record);
+                         t.Script(t.Frame(0), "trace(second.getChildByName('note').filters.length);\nstop();");
+                     },
+                     {"1"},
+                     false,
+                     "",
+                     false,
+                     true});
     // An ActionScript 2 clip edited alone plays alone too: its own frames
     // and nested clip, at the stage's centre, named "test".
     cases.push_back({"an_as2_clip_played_alone", 8,

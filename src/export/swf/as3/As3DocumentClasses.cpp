@@ -278,56 +278,39 @@ std::pair<int, int> NaturalSize(const CShapeParent& object)
     return {import->m_rcDesign.right - import->m_rcDesign.left, import->m_rcDesign.bottom - import->m_rcDesign.top};
 }
 
-// The constructions of `object`'s shader filters, each pushed on
-// filterArray; vignette and zoom take the natural size, else size
-// themselves to `sized`.
-std::string ShaderFilterPushes(const CShapeParent& object, const std::string& sized)
-{
-    const auto [width, height] = NaturalSize(object);
-    std::string text;
-    for (int i = 0; i < object.GetFilterEffectV10Count(); ++i) {
-        const CEffect* filter = object.GetFilterEffectV10At(i);
-        std::string statement;
-        filter->WriteScriptConstruct(statement);
-        text += statement;
-        if ((filter->IsVignetFilter() || filter->IsZoomFilter()) && width == 0 && height == 0)
-            text += "filter.sizeTo(" + sized + "); \r\n";
-        else if (filter->IsVignetFilter() || filter->IsZoomFilter())
-            text += "filter.objectWidth = " + std::to_string(width) + "; \r\nfilter.objectHeight = " +
-                    std::to_string(height) + "; \r\n";
-        text += "filterArray.push(filter); \r\n";
-    }
-    return text;
-}
-
-// A clip's shader filters, which the constructor of its timeline class
-// builds in byte code for each instance, in the clip's order.
-class ClipFilterShape : public CAbcSymbolShape {
+// A clip's or a text field's shader filters, which the class of the
+// timeline builds in byte code, in the object's order: for a clip in its
+// constructor, for a field in a method given the field.
+class ObjectFilterShape : public CAbcSymbolShape {
 public:
-    explicit ClipFilterShape(const CShapeParent& clip) : m_Clip(clip) {}
-    int GetFilterCount() const override { return m_Clip.GetFilterEffectV10Count(); }
+    explicit ObjectFilterShape(const CShapeParent& object) : m_Object(object) {}
+    int GetFilterCount() const override { return m_Object.GetFilterEffectV10Count(); }
     void EmitFilterConstruct(CAbcWriter& writer, int index) override
     {
         // A filter writes through a SWF writer carrying the block's assembler.
         CExportSwf0 carrier;
         CAbcWriterLink link(carrier, writer);
-        m_Clip.GetFilterEffectV10At(index)->EmitAbcConstruct(carrier);
+        m_Object.GetFilterEffectV10At(index)->EmitAbcConstruct(carrier);
     }
     int GetFilterStackNeed(int index) const override
     {
-        return m_Clip.GetFilterEffectV10At(index)->GetScriptArgumentCount() + 1;
+        return m_Object.GetFilterEffectV10At(index)->GetScriptArgumentCount() + 1;
     }
     bool FilterNeedsSize(int index) const override
     {
-        const CEffect* filter = m_Clip.GetFilterEffectV10At(index);
+        const CEffect* filter = m_Object.GetFilterEffectV10At(index);
         return filter->IsVignetFilter() || filter->IsZoomFilter();
     }
-    int GetNaturalWidth() const override { return NaturalSize(m_Clip).first; }
-    int GetNaturalHeight() const override { return NaturalSize(m_Clip).second; }
+    int GetNaturalWidth() const override { return NaturalSize(m_Object).first; }
+    int GetNaturalHeight() const override { return NaturalSize(m_Object).second; }
 
 private:
-    const CShapeParent& m_Clip;
+    const CShapeParent& m_Object;
 };
+
+// The method that gives the class's `index`th field its filters; its
+// body is the filters' byte code (ObjectFilterShape).
+std::string FieldFilterMethod(size_t index) { return "__fieldFilter" + std::to_string(index); }
 
 // A text field has no class: the timeline that places it gives it its
 // shader filters each time the field comes on stage, by its name.
@@ -335,12 +318,14 @@ std::string FieldFilterMethods(const std::vector<const CShapeParent*>& fields)
 {
     if (fields.empty())
         return {};
-    std::string text = "private function __fieldFilters(t:*):void {\r\nvar filterArray:Array;\r\nvar filter:*;\r\n";
-    for (const CShapeParent* field : fields)
-        text += "if (t.name == '" + generated::EscapeString(field->Name()) + "') {\r\nfilterArray = t.filters;\r\n" +
-                ShaderFilterPushes(*field, "t") + "t.filters = filterArray;\r\n}\r\n";
-    return text + "}\r\nprivate function __fieldAdded(e:*):void {\r\nif (e.target.parent == this) "
-                  "__fieldFilters(e.target);\r\n}\r\n";
+    std::string text = "private function __fieldFilters(t:*):void {\r\n", methods;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        text += "if (t.name == '" + generated::EscapeString(fields[i]->Name()) + "') " + FieldFilterMethod(i) +
+                "(t);\r\n";
+        methods += "private function " + FieldFilterMethod(i) + "(t:*):void {}\r\n";
+    }
+    return text + "}\r\n" + methods +
+           "private function __fieldAdded(e:*):void {\r\nif (e.target.parent == this) __fieldFilters(e.target);\r\n}\r\n";
 }
 
 // The fields already placed when the class is constructed, then those
@@ -355,8 +340,6 @@ std::string TimelineClassSource(const std::string& package, const std::string& n
     std::string text = "package " + package + " {\r\n";
     if (!basePackage.empty())
         text += "import " + basePackage + "." + baseName + ";\r\n";
-    if (!fields.empty())
-        text += "import zq.filters.*; \r\n";
     text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
     text += "public function " + name + "() { super(); " + (fields.empty() ? "" : kFieldFilterStart) + "}\r\n" +
             FieldFilterMethods(fields) + "}\r\n}\r\n";
@@ -671,23 +654,26 @@ struct PlannedTimeline {
 };
 
 // The class of a planned timeline; its constructor gives its instances
-// the filters of the clip whose timeline it is (ClipFilterShape).
+// the filters of the clip whose timeline it is (ObjectFilterShape).
 std::string TimelineClassSource(const PlannedTimeline& p)
 {
     return TimelineClassSource(p.package, p.name, p.basePackage, p.baseName, p.fields);
 }
 
 // The class of a planned timeline, from its file or generated; a generated
-// one's constructor builds the clip's filters from `clipFilters`.
+// one builds the clip's and the fields' filters from `filterShapes`.
 void LoadTimelineClass(const PlannedTimeline& p, CPackageFile& importer, ExportScriptDocument& script,
-                       std::deque<ClipFilterShape>& clipFilters)
+                       std::deque<ObjectFilterShape>& filterShapes)
 {
     if (p.fromFile) {
         importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
         return;
     }
     if (p.symbol && p.symbol->GetFilterEffectV10Count() > 0)
-        script.GetAs3Tables()->SetSymbolShape(p.package, p.name, &clipFilters.emplace_back(*p.symbol));
+        script.GetAs3Tables()->SetSymbolShape(p.package, p.name, &filterShapes.emplace_back(*p.symbol));
+    for (size_t i = 0; i < p.fields.size(); ++i)
+        script.GetAs3Tables()->SetMethodFilterShape(p.package, p.name, FieldFilterMethod(i),
+                                                    &filterShapes.emplace_back(*p.fields[i]));
     LoadGeneratedClass(importer, script, p.package, p.name, TimelineClassSource(p));
 }
 
@@ -745,6 +731,33 @@ std::vector<const CShapeParent*> FilteredFields(const CZevDoc& doc, const CZevMo
     return fields;
 }
 
+// The class that makes the timeline `p` whose class name an earlier
+// timeline took; null when that one was refused.
+template <class Plans>
+auto SharedPlan(Plans& plans, const CZevMovie& movie) -> decltype(&plans.front())
+{
+    std::string package, name;
+    SplitClassName(movie.m_ClassName, package, name);
+    for (auto& p : plans)
+        if (p.package == package && p.name == name)
+            return &p;
+    return nullptr;
+}
+
+// A timeline made by an earlier timeline's class has its fields' filters
+// given by that class, but for a field whose name a field of the class
+// already has: the class tells fields apart by name only.
+void ShareFieldFilters(std::vector<PlannedTimeline>& plans, const PlannedTimeline& sharer)
+{
+    PlannedTimeline* owner = SharedPlan(plans, *sharer.movie);
+    if (!owner)
+        return;
+    for (const CShapeParent* field : sharer.fields)
+        if (std::none_of(owner->fields.begin(), owner->fields.end(),
+                         [&](const CShapeParent* f) { return f->Name() == field->Name(); }))
+            owner->fields.push_back(field);
+}
+
 // The text fields placed where no class of ours can give them their shader
 // filters, each with why: the movie goes out without those filters, and
 // the user is told rather than left to find them gone.
@@ -758,8 +771,11 @@ void TellUnfilteredFields(const CZevDoc& doc, CZevMovie& root, const std::vector
     }, false);
     std::string lines;
     movie_tree::ForEachMovie(root, [&](CZevMovie& movie) {
-        const auto plan =
+        const auto own =
             std::find_if(plans.begin(), plans.end(), [&](const PlannedTimeline& p) { return p.movie == &movie; });
+        const PlannedTimeline* plan = own != plans.end() ? &*own : nullptr;
+        if (!plan && !movie.m_ClassName.empty())
+            plan = SharedPlan(plans, movie);
         const auto button = buttons.find(&movie);
         for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
             const CShapeParent* p = movie.GetShapeParent(i);
@@ -770,8 +786,11 @@ void TellUnfilteredFields(const CZevDoc& doc, CZevMovie& root, const std::vector
                 why = "the document's text fields carry their names as variables, not as instance names";
             else if (button != buttons.end())
                 why = "it is in the states of button \"" + button->second + "\"";
-            else if (plan != plans.end() && plan->fromFile)
+            else if (plan && plan->fromFile)
                 why = "the class of its timeline, " + Qualified(plan->package, plan->name) + ", is the user's own file";
+            else if (plan && std::find(plan->fields.begin(), plan->fields.end(), p) == plan->fields.end())
+                why = "the class of its timeline, " + Qualified(plan->package, plan->name) + ", is that of " +
+                      plan->where + " too, whose text field of this name it gives the filters";
             else
                 continue;
             lines += "\r\ntext field \"" + p->Name() + "\": " + why;
@@ -1694,6 +1713,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 program.duplicateClasses.insert(program.duplicateClasses.end(), ++repeats[movie.m_ClassName],
                                                 p.name);
                 sharing.emplace_back(&movie, movie.m_ClassName);
+                ShareFieldFilters(plans, p);
                 return;
             }
         }
@@ -1839,11 +1859,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         CZevDoc& doc;
         ~EndTimelines() { doc.m_CompilingMainTimeline = false; }
     } endTimelines{doc};
-    std::deque<ClipFilterShape> clipFilters;  // until the block is compiled
+    std::deque<ObjectFilterShape> filterShapes;  // until the block is compiled
     for (const PlannedTimeline& p : plans) {
         if (!LoadShaderFilterClasses(p, importer, script, compileError, error)) return false;
         doc.m_CompilingMainTimeline = p.movie == main;
-        LoadTimelineClass(p, importer, script, clipFilters);
+        LoadTimelineClass(p, importer, script, filterShapes);
         const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
         if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
             return !failed(p);
