@@ -25,7 +25,8 @@ transparency 100 the opacity 0; Jigsaw's transparency 30 keeps 70;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
 Last, the squares' record made a Rainbow started at 500 of 400: reopened,
-the chooser shows the start as 399.
+the chooser shows the start as 399; Spin then shows its speed "medium",
+and "fast" stores -0.7.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -332,5 +333,16 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
         check(start == "399", f"the start past the spectrum shows as 399 ({start})")
         click_node(control(read_tree(), 2))
         check(window_gone(TITLE), "Cancel closes the chooser")
+    # Spin's speed is a turn per frame: "fast" is -0.7, its default -0.5 shows "medium".
+    if open_dialog(window):
+        if choose("Spin") and wait_for(lambda t: grid_rows(t) or None, 10, "the grid shows Spin's rows"):
+            speed = grid_rows(read_tree()).get("Speed", {}).get("value")
+            check(speed == "medium", f"a new Spin shows its speed as medium ({speed})")
+            choose_in_row(grid_rows, "Speed", "fast")
+        click_node(control(read_tree(), 1))
+        check(window_gone(TITLE), "OK closes the chooser on Spin")
+        check(save_by_keys(document), "Ctrl+S saves Spin")
+        stored = value_of(saved_record("$spms$"), "$sp$")
+        check(stored == "-0.7", f"Spin's fast is stored as -0.7 ({stored})")
     close_without_saving(program, window)
 finish()
