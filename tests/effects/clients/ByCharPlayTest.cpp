@@ -119,6 +119,9 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         std::vector<int> moments = {250, 450, 650};
         // Its own text, for a kind whose steps are its letters.
         const char* text = "ABC";
+        // Pictures this close (PSNR) count as alike. A few random sparks
+        // or particles on a white page differ by little more.
+        double alike = 45.0;
     };
     // The quick kinds are slowed through a row, and the entries of the first
     // kinds, a character every 400 milliseconds, are caught while one moves.
@@ -180,9 +183,9 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         {"$mwi$", End::Blank},
         {"$mtr$", End::Moving},
         {"$fra$", End::Moving},
-        // Random sparkles, few at first: a quarter second may show two.
-        {"$spa$", End::Moving, nullptr, nullptr, {450, 700, 950}},
-        {"$par$", End::Moving},
+        // Random sparkles and particles, few at a time.
+        {"$spa$", End::Moving, nullptr, nullptr, {450, 700, 950}, "ABC", 52.0},
+        {"$par$", End::Moving, nullptr, nullptr, {250, 450, 650}, "ABC", 52.0},
         {"$mse$", End::Moving},
         {"$fli$", End::Moving},
         // A character every ten frames; the cursor stays and blinks.
@@ -297,10 +300,11 @@ TEST_F(ByCharPlay, EveryKindMovesTheLettersOfItsText)
         std::vector<fs::path> shots;
         for (int ms : kinds[k].moments)
             shots.push_back(ByCharOutput(name + "-" + std::to_string(ms) + ".png"));
+        const double alike = kinds[k].alike;
         for (size_t a = 0; a < shots.size(); ++a) {
-            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
+            EXPECT_LT(ByCharPsnr(shots[a], plain), alike) << shots[a];
             for (size_t b = a + 1; b < shots.size(); ++b)
-                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), alike) << shots[a] << " " << shots[b];
         }
         const fs::path end = ByCharOutput(name + "-end.png");
         switch (kinds[k].end) {
@@ -405,10 +409,11 @@ TEST_F(ByCharPlay, AnActionScript3MoviePlaysTheLetterEffectsItCarries)
         std::vector<fs::path> shots;
         for (int ms : kinds[k].moments)
             shots.push_back(ByCharOutput(names[k] + "-" + std::to_string(ms) + ".png"));
+        const double alike = 45.0;
         for (size_t a = 0; a < shots.size(); ++a) {
-            EXPECT_LT(ByCharPsnr(shots[a], plain), 45.0) << shots[a];
+            EXPECT_LT(ByCharPsnr(shots[a], plain), alike) << shots[a];
             for (size_t b = a + 1; b < shots.size(); ++b)
-                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), 45.0) << shots[a] << " " << shots[b];
+                EXPECT_LT(ByCharPsnr(shots[a], shots[b]), alike) << shots[a] << " " << shots[b];
         }
         if (kinds[k].endsPlain) {
             EXPECT_GE(ByCharPsnr(ByCharOutput(names[k] + "-end.png"), plain), 45.0);
