@@ -4,7 +4,7 @@ opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
-then shown again; a clip's number parameter stored past its maximum shown held to it; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
+then shown again; a clip's number parameter stored past its maximum shown held to it, a new one with empty limits at 0; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
 version's content dialog).
@@ -476,6 +476,22 @@ with open(beyond, "w", encoding="latin-1", newline="") as f:
 opened = Opened(4436, "Movie Clip Parameters", beyond, select=["mc1"], name="4436-beyond")
 rows = [(r["label"], r["value"]) for r in (opened.control(id=1645) or {}).get("rows", [])]
 check(rows == [("speed", "100")], f"the stored 150 shows as the maximum 100 ({rows})")
+# A new Number asks with empty limits and its row starts at 0.
+press("Movie Clip Parameters", 1237)
+menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                and w.get("rows")), None), 10, "add shows the kinds")
+if menu:
+    click_node(next(r for r in menu["rows"] if r["label"] == "Number"))
+named = tree_window("Number Parameter", 10, "Number asks for its name and limits")
+if named:
+    limits = [(find_node(named, id=box) or {}).get("text") for box in (30323, 30324)]
+    check(limits == ["", ""], f"the new number's limits are empty ({limits})")
+    click_node(find_node(named, id=30321))
+    xdotool("type", "size")
+    click_node(find_node(named, id=1))
+    window_gone("Number Parameter")
+rows = [(r["label"], r["value"]) for r in (opened.control(id=1645) or {}).get("rows", [])]
+check(rows == [("speed", "100"), ("size", "0")], f"the new number's row starts at 0 ({rows})")
 press("Movie Clip Parameters", 2)
 opened.end()
 
