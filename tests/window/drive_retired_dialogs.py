@@ -478,10 +478,9 @@ rows = [(r["label"], r["value"]) for r in (opened.control(id=1645) or {}).get("r
 check(rows == [("speed", "100")], f"the stored 150 shows as the maximum 100 ({rows})")
 # A new Number asks with empty limits and its row starts at 0.
 press("Movie Clip Parameters", 1237)
-menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                and w.get("rows")), None), 10, "add shows the kinds")
-if menu:
-    click_node(next(r for r in menu["rows"] if r["label"] == "Number"))
+kind = menu_row("Number", "add shows the kinds")
+if kind:
+    click_node(kind)
 named = tree_window("Number Parameter", 10, "Number asks for its name and limits")
 if named:
     limits = [(find_node(named, id=box) or {}).get("text") for box in (30323, 30324)]
