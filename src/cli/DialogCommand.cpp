@@ -1226,6 +1226,13 @@ bool OpenOnItsOwn(int id) {
 }
 
 // Whether the dialog is opened through the main window.
+// The route of a dialog, leaving out one taken only on a document when
+// there is none.
+const DialogRoute* RouteOf(int id, bool onDocument) {
+    const DialogRoute* route = FindDialogRoute(id);
+    return route && route->onDocument && !onDocument ? nullptr : route;
+}
+
 bool NeedsMainWindow(const DialogRoute* route) {
     for (const DialogRoute* at = route; at; at = at->from ? FindRouteOnTheWay(at->from) : nullptr)
         if (at->command || at->open)
@@ -1307,6 +1314,7 @@ void CloseLeftWindows(DialogSession& session) {
 // those objects first, or a window's name) made as --show makes it, its
 // class noted and closed at once; one line of JSON each.
 int ListClasses(const std::vector<std::string>& items, DialogSessionOptions options) {
+    const bool onDocument = !options.documentPath.empty();
     DialogSession session(std::move(options));
     if (!session.Start(true))
         return 1;
@@ -1318,7 +1326,7 @@ int ListClasses(const std::vector<std::string>& items, DialogSessionOptions opti
         int id = 0;
         const DialogRoute* route = nullptr;
         if (ParseNumber(which, 1, 0xFFFF, &id)) {
-            route = FindDialogRoute(id);
+            route = RouteOf(id, onDocument);
         } else if ((route = FindNamedWindow(which)) != nullptr) {
             id = route->id;
         }
@@ -1424,7 +1432,7 @@ int RunDialog(const std::vector<std::string>& args) {
         return 2;
     }
     if (!route)
-        route = FindDialogRoute(id);
+        route = RouteOf(id, !options.documentPath.empty());
     if (!route && !platform::FindDialogResource(id)) {
         std::fprintf(stderr, "pellwick: the program has no dialog %d\n", id);
         return 1;

@@ -330,6 +330,9 @@ const std::vector<DialogRoute>& Routes()
         // A clip's event scripts: its Actions row, in the retired styles
         // only; the script editor opens from the main window.
         r.push_back(Command(IDD_SPRITE_ACTIONS, 1498, kAdvanced));
+        // A clip's parameters: its Parameters row, in the retired styles only.
+        r.push_back(Command(IDD_SPRITE_PARAMETERS, 755, kAdvanced));
+        r.back().onDocument = true;
         // A text field's scroll bar look: its property row in the retired
         // styles only.
         r.push_back(Command(IDD_SCROLL_BAR_SPEC, 666, kAdvanced));

@@ -36,6 +36,9 @@ struct DialogRoute {
     // Only a step on the way to others: asked for by its own id, the dialog
     // is made on its own.
     bool onTheWay = false;
+    // Taken only on a document (--doc): without one the dialog is made on
+    // its own, about an object of its own.
+    bool onDocument = false;
     int dpi = 0;  // the screen's resolution it is opened at (a layout for small screens); 0: as it is
 };
 

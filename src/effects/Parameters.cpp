@@ -62,6 +62,25 @@ Row ChoiceRow(CParameter& parameter, platform::HWND owner, int id)
                                   parameter.GetDescription(), true);
 }
 
+// A value stored beyond the limits (an older file, limits changed since) is
+// held to them before its row shows it; a minimum above the maximum leaves
+// the maximum.
+CParameter& HeldInRange(CParameter& parameter)
+{
+    std::string value = parameter.GetValueText();
+    double number = std::strtod(value.c_str(), nullptr);
+    const std::string min = parameter.GetMinText(), max = parameter.GetMaxText();
+    if (!min.empty() && std::strtod(min.c_str(), nullptr) > number) {
+        value = min;
+        number = std::strtod(min.c_str(), nullptr);
+    }
+    if (!max.empty() && std::strtod(max.c_str(), nullptr) < number)
+        value = max;
+    if (value != parameter.GetValueText())
+        parameter.SetValueText(value);
+    return parameter;
+}
+
 }  // namespace
 
 Row CParameter::CreatePropertyItem(platform::HWND /*owner*/) { return nullptr; }
@@ -75,10 +94,17 @@ Row CTextParmNoHelp::CreatePropertyItem(platform::HWND owner)
 {
     return TextRow<CTextParmItem>(*this, owner, 49, false);
 }
-Row CNumericParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CNumericParmItem>(*this, owner, 48); }
-Row CIntegerParm::CreatePropertyItem(platform::HWND owner) { return TextRow<CIntegerParmItem>(*this, owner, 48); }
+Row CNumericParm::CreatePropertyItem(platform::HWND owner)
+{
+    return TextRow<CNumericParmItem>(HeldInRange(*this), owner, 48);
+}
+Row CIntegerParm::CreatePropertyItem(platform::HWND owner)
+{
+    return TextRow<CIntegerParmItem>(HeldInRange(*this), owner, 48);
+}
 Row CSpreadIntegerParm::CreatePropertyItem(platform::HWND owner)
 {
+    HeldInRange(*this);
     return std::make_unique<CSpreadIntegerParmItem>(owner, this, 48, GetName(), m_nSpreadMode, GetValueText(),
                                                     m_Spread, GetDescription(), true);
 }

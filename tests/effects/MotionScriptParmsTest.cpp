@@ -93,10 +93,12 @@ TEST(MotionScriptParms, IntegerBuildersRoundTripAndKeepOutOfRangeValues)
         std::function<void(Probe&, const CMotionScriptParmList&, int&)> read;
         int value;
         int shown;
+        int back = -1;  // read back from the row; -1: the value
     } cases[] = {
         {"plain", &Probe::AddMaxBounceHeightParm, &Probe::GetMaxBounceHeightParm, 40, 40},
-        // A value outside the row's range is stored as given.
-        {"outside the range", &Probe::AddMaxBounceHeightParm, &Probe::GetMaxBounceHeightParm, 2, 2},
+        // A value outside the row's range is stored as given, then held to
+        // the range when the grid makes its row.
+        {"outside the range", &Probe::AddMaxBounceHeightParm, &Probe::GetMaxBounceHeightParm, 2, 5, 5},
         {"opacity", &Probe::AddInitialTransparencyParm, &Probe::GetInitialTransparencyParm, 80, 20},
         {"background opacity", &Probe::AddBackgroundTransparencyParm, &Probe::GetBackgroundTransparencyParm, 30, 70},
         {"loop", &Probe::AddLoopParm, &Probe::GetLoopParm, 1, 1},
@@ -112,8 +114,11 @@ TEST(MotionScriptParms, IntegerBuildersRoundTripAndKeepOutOfRangeValues)
         EXPECT_EQ(built.Index(0), c.shown);
         int back = -777;
         c.read(built.effect, built.grid, back);
-        EXPECT_EQ(back, c.value);
+        EXPECT_EQ(back, c.back == -1 ? c.value : c.back);
     }
+    Probe built;
+    built.AddMaxBounceHeightParm(2);
+    EXPECT_EQ(built.GetParameterAt(0)->GetValueText(), "2");
 }
 
 TEST(MotionScriptParms, EdgeValuesChooseAsTheirRulesSay)

@@ -187,6 +187,33 @@ TEST(ParameterRows, RejectedValuesAreCorrectedWithTheirMessage)
     EXPECT_EQ(index, 42);
 }
 
+// A stored value outside the limits (a file written elsewhere, limits
+// changed since) is held to them when its row is made, and kept so.
+TEST(ParameterRows, ANumberOutsideItsLimitsIsHeldToThemWhenItsRowIsMade)
+{
+    const struct {
+        std::unique_ptr<CParameter> parameter;
+        std::string value, min, max, held;
+    } cases[] = {
+        {Make<CNumericParm>(1), "150", "", "100", "100"},
+        {Make<CNumericParm>(2), "-2.5", "0.5", "", "0.5"},
+        {Make<CNumericParm>(3), "150", "", "", "150"},
+        {Make<CNumericParm>(4), "7", "1", "10", "7"},
+        // A minimum above the maximum: the value ends at the maximum.
+        {Make<CNumericParm>(5), "0", "20", "10", "10"},
+        {Make<CIntegerParm>(6), "150", "", "100", "100"},
+        {Make<CSpreadIntegerParm>(7), "-4", "-3", "9", "-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value + " in " + c.min + ".." + c.max);
+        c.parameter->SetValueText(c.value);
+        c.parameter->SetRangeText(c.min, c.max);
+        auto row = c.parameter->CreatePropertyItem(nullptr);
+        EXPECT_EQ(row->m_strValue, c.held);
+        EXPECT_EQ(c.parameter->GetValueText(), c.held);
+    }
+}
+
 TEST(ParameterRows, TheScheduleColumnSaysWhetherEveryFrameIsFull)
 {
     EXPECT_TRUE(SpreadCoversAllFrames(""));

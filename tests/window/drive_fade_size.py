@@ -11,11 +11,15 @@ refused with its message. OK, saved: the
 document holds the fade-in over 2 key frames, which `pellwick render`
 draws fainter in the first frame and Ruffle plays fainter in the exported
 movie. Reopened, the box is ticked; its edit button asks for the key
-frames again without "Add frames if needed"; cleared, then Cancel: the
+frames again without "Add frames if needed"; Final fade out, Final shrink
+and Final zoom out ask under their own titles (the zoom from 500) and
+Escape leaves each unticked; cleared, then Cancel: the
 saved document still has its fade-in. On the score's effects page the fade
 in's span, held by its inner edge, shows the drag window over it; dragged
 back into the first key frame and let go, the window goes and the saved
 fade in lasts 1 key frame.
+Selected, the square's Fade/size row on the Effects tab reads "multiple";
+with the grow cleared it reads "Initial fade in over 1 key frames".
 Last, Effects > Spin/Rotate... asks to remove the fade in (an object
 takes one family of animation), Yes; "Rotate" asks for its direction and
 degrees ("Rotation Effect", 45 typed), OK, saved: the document holds a
@@ -44,7 +48,8 @@ PELLWICK, XVFB_DIR, WORK, FIXTURE, RUFFLE_RUN = sys.argv[1:6]
 # The preference that asks before a change reaches every instance of a symbol.
 start(PELLWICK, XVFB_DIR, WORK, tools=[("node", "nodejs")], settings={"bChangeAllInstances": 1})
 TITLE = "Fade and Size Transitions"
-FADE_IN, GROW, ZOOM_IN = 1702, 1703, 1704
+FADE_IN, GROW, ZOOM_IN, FADE_OUT, SHRINK, ZOOM_OUT = 1702, 1703, 1704, 1705, 1706, 1707
+ZOOM_PERCENT = 1504
 EDIT_FADE_IN, EDIT_GROW = 1708, 1709
 FRAMES, ADD_FRAMES = 1385, 1387
 document = os.path.join(WORK, "fade.zev")
@@ -204,6 +209,19 @@ program, window = open_document(document)
 stage_shows(window, render(document, 1, "reopened"), "reopened")
 if open_dialog(window):
     check(ticked(FADE_IN), "the reopened square's fade in is ticked")
+    # The end transitions ask under their own titles, the zoom from 500;
+    # Escape leaves each unticked.
+    for box, title in ((FADE_OUT, "Final Fade Out"), (SHRINK, "Final Shrink to Nothing"),
+                       (ZOOM_OUT, "Final Zoom Out")):
+        click_node(control(read_tree(), TITLE, box))
+        frames = wait_for(lambda t: control(t, title, FRAMES), 10, f"{title} asks for its key frames")
+        if frames and box == ZOOM_OUT:
+            zoom = control(read_tree(), title, ZOOM_PERCENT) or {}
+            check(zoom.get("text") == "500", f"the zoom starts at 500 ({zoom.get('text')!r})")
+        xdotool("key", "Escape")
+        check(window_gone(title), f"Escape closes {title}")
+        settle()
+        check(not ticked(box), f"{title} stays clear after Escape")
     click_node(control(read_tree(), TITLE, EDIT_FADE_IN))
     frames = wait_for(lambda t: control(t, "Initial Fade In", FRAMES), 10, "the edit button asks for the key frames")
     if frames:
@@ -325,6 +343,27 @@ def two_instances_question():
           f"the two instances share one drawing and Yes unfills it ({holders}, {drawing and drawing[1]})")
 
 
+def fade_size_row_reads(expected):
+    """The selected square's Fade/size row, on the property window's Effects
+    tab, names its transition; the tab shown before is chosen again."""
+    if not property_window(read_tree()):
+        xdotool("key", "p")
+    tabs = (wait_for(lambda t: find_node(property_window(t) or {}, **{"class": "SysTabControl32"}), 10,
+                     "the property window shows its tabs") or {}).get("rows", [])
+    before = next((r["label"] for r in tabs if r.get("selected")), None)
+    effects = next((r for r in tabs if r["label"] == "Effects"), None)
+    if not check(effects is not None, f"the square's properties have an Effects tab ({[r['label'] for r in tabs]})"):
+        return
+    click_node(effects)
+    row = wait_for(lambda t: rows_of(t).get("Fade/size"), 10, "the Effects tab shows the Fade/size row")
+    check((row or {}).get("value") == expected, f"the Fade/size row reads {expected!r} ({(row or {}).get('value')!r})")
+    back = next((r for r in (find_node(property_window(read_tree()) or {}, **{"class": "SysTabControl32"}) or {})
+                 .get("rows", []) if r["label"] == before), None)
+    if back:
+        click_node(back)
+        settle()
+
+
 SPIN_TITLE = "Rotate and Spin Effects"
 ROTATE, EDIT_ROTATE, DEGREES = 1702, 1708, 1529
 before = render(document, 8, "unturned")
@@ -332,6 +371,16 @@ program, window = open_document(document)
 stage_shows(window, render(document, 1, "before-rotate"), "before-rotate")
 xdotool("mousemove", "--window", window, str(stage[0] + 36), str(stage[1] + 52), "click", "1")
 settle()
+# Two transitions read "multiple"; with the grow cleared the row names the
+# fade in and its key frames.
+fade_size_row_reads("multiple")
+if open_dialog(window):
+    click_node(control(read_tree(), TITLE, GROW))
+    settle()
+    check(not ticked(GROW), "a click clears the grow")
+    click_node(control(read_tree(), TITLE, 1))
+    check(window_gone(TITLE), "OK takes the grow away")
+fade_size_row_reads("Initial fade in over 1 key frames")
 menu_command("Effects", "Spin/Rotate...")
 # The square fades in: one family of animation at a time, so the rotation
 # asks to take the fade away first.

@@ -4,7 +4,7 @@ opened on a document through `pellwick dialog ID --show --doc --save` and
 used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
-then shown again; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
+then shown again; a clip's number parameter stored past its maximum shown held to it, a new one with empty limits at 0; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
 version's content dialog; the menu's property window in the Advanced style,
@@ -464,6 +464,35 @@ opened = Opened(4441, "Documentation", opened.saved, select=["mc1"], name="4441-
 shown = (opened.control(**{"class": "Edit"}) or {}).get("text")
 check(shown == "first line\r\n$dce$\r\nlast", f"the saved notes show again ({shown!r})")
 press("Documentation", 2)
+opened.end()
+
+# --- 4436 a clip's parameters, by its Parameters row: a number stored
+# beyond its maximum (150 over 100) shows the maximum.
+beyond = os.path.join(WORK, "clip-parameters.zev")
+with open(os.path.join(DATA, "window", "moving-clip.zev"), encoding="latin-1", newline="") as f:
+    clip_text = f.read()
+number = "\r\n".join(["$npm$", "$n$", "speed", "$h$", "", "$v$", "150", "$mn$", "", "$mx$", "100", ""])
+with open(beyond, "w", encoding="latin-1", newline="") as f:
+    f.write(clip_text.replace("$mci$\r\n0\r\n$mc$", "$mci$\r\n0\r\n" + number + "$mc$", 1))
+opened = Opened(4436, "Movie Clip Parameters", beyond, select=["mc1"], name="4436-beyond")
+rows = [(r["label"], r["value"]) for r in (opened.control(id=1645) or {}).get("rows", [])]
+check(rows == [("speed", "100")], f"the stored 150 shows as the maximum 100 ({rows})")
+# A new Number asks with empty limits and its row starts at 0.
+press("Movie Clip Parameters", 1237)
+kind = menu_row("Number", "add shows the kinds")
+if kind:
+    click_node(kind)
+named = tree_window("Number Parameter", 10, "Number asks for its name and limits")
+if named:
+    limits = [(find_node(named, id=box) or {}).get("text") for box in (30323, 30324)]
+    check(limits == ["", ""], f"the new number's limits are empty ({limits})")
+    click_node(find_node(named, id=30321))
+    xdotool("type", "size")
+    click_node(find_node(named, id=1))
+    window_gone("Number Parameter")
+rows = [(r["label"], r["value"]) for r in (opened.control(id=1645) or {}).get("rows", [])]
+check(rows == [("speed", "100"), ("size", "0")], f"the new number's row starts at 0 ({rows})")
+press("Movie Clip Parameters", 2)
 opened.end()
 
 # --- 4349 a clip's event scripts: "add" offers "Action Script...", whose
