@@ -550,6 +550,11 @@ public:
     // The editing context's marker colour (CMainBars::ContextColor kinds).
     void SetContextColor(int kind);
     CZevApp& GetApp() const { return m_App; }
+    // The run's one palette place: the Tools, bones and scene palettes open
+    // where the last of them was moved to. It is not written to the
+    // settings file.
+    platform::POINT PalettePlace() const;
+    void KeepPalettePlace(platform::POINT at);
     // The guide's window is gone; it deletes itself.
     void GuideDestroyed(CGuideWizard* guide);
     CGuideWizard* GetGuide() const { return m_pGuide; }

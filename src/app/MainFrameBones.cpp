@@ -65,16 +65,11 @@ void CMainFrame::ShowBonesPalette(bool show)
         return;
     // A palette already open is made again.
     m_pBonesPalette = std::make_unique<tools::CBonesToolsDlg>(*m_pTools);
-    // The palette opens where the last one was moved to in this run; the
-    // place is not written to the settings file.
-    AppSettings& settings = m_App.Settings();
-    if (!m_pBonesPalette->Create(this, platform::POINT{settings.nXToolsDlg, settings.nYToolsDlg})) {
+    // The palette opens where the last one was moved to in this run.
+    if (!m_pBonesPalette->Create(this, PalettePlace())) {
         m_pBonesPalette.reset();
         return;
     }
-    m_pBonesPalette->SetMoveHook([&settings](platform::POINT p) {
-        settings.nXToolsDlg = p.x;
-        settings.nYToolsDlg = p.y;
-    });
+    m_pBonesPalette->SetMoveHook([this](platform::POINT p) { KeepPalettePlace(p); });
     m_pBonesPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
 }

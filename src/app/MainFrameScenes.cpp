@@ -42,19 +42,8 @@ public:
     {
         return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
-    // The one palette place of the run, shared with the other palettes; it
-    // is not written to the settings file.
-    POINT ScenesPosition() override
-    {
-        const AppSettings& settings = m_Frame.GetApp().Settings();
-        return POINT{settings.nXToolsDlg, settings.nYToolsDlg};
-    }
-    void SaveScenesPosition(POINT at) override
-    {
-        AppSettings& settings = m_Frame.GetApp().Settings();
-        settings.nXToolsDlg = at.x;
-        settings.nYToolsDlg = at.y;
-    }
+    POINT ScenesPosition() override { return m_Frame.PalettePlace(); }
+    void SaveScenesPosition(POINT at) override { m_Frame.KeepPalettePlace(at); }
     bool ScenesCommandsBlocked() override { return m_Frame.IsPlaying(); }
     bool RenameScene(int index, const std::string& name) override
     {

@@ -362,6 +362,18 @@ void CMainFrameToolLink::ToggleNumericTransform()
     m_pNumeric->ShowWindow(platform::SW_SHOW);
 }
 
+platform::POINT CMainFrame::PalettePlace() const
+{
+    const AppSettings& settings = m_App.Settings();
+    return platform::POINT{settings.nXToolsDlg, settings.nYToolsDlg};
+}
+
+void CMainFrame::KeepPalettePlace(platform::POINT at)
+{
+    m_App.Settings().nXToolsDlg = at.x;
+    m_App.Settings().nYToolsDlg = at.y;
+}
+
 void CMainFrame::CloseToolPalettes()
 {
     if (m_pToolPalette && m_pToolPalette->m_hWnd)
@@ -416,7 +428,7 @@ void CMainFrame::ShowToolPalette(int level)
         m_pToolPalette = tools::MakeToolPalette(
             *m_pTools, level, tools::PaletteForm::FromSettings(settings.nIconSize, settings.nIconColumns));
         // The place kept in the settings, fitted to the screen when read.
-        platform::POINT p{settings.nXToolsDlg, settings.nYToolsDlg};
+        platform::POINT p = PalettePlace();
         if (place)
             p = *place;
         if (!m_pToolPalette->Create(this, p)) {
@@ -425,12 +437,8 @@ void CMainFrame::ShowToolPalette(int level)
         }
         tools::CToolPalette* palette = m_pToolPalette.get();
         m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
-        // Later palettes of this run open where the user moved this one;
-        // the place is not written to the settings file.
-        palette->SetMoveHook([this](platform::POINT moved) {
-            m_App.Settings().nXToolsDlg = moved.x;
-            m_App.Settings().nYToolsDlg = moved.y;
-        });
+        // Later palettes of this run open where the user moved this one.
+        palette->SetMoveHook([this](platform::POINT moved) { KeepPalettePlace(moved); });
     }
     // The wizards style makes its palette and keeps it hidden.
     m_pToolPalette->ShowWindow(level == tools::CToolPalette::kLevelWizards ? platform::SW_HIDE
