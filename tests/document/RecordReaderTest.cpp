@@ -255,86 +255,64 @@ TEST(RecordReader, TextGivenBackAsItIsReadReadsEveryPair)
     }
 }
 
-// A number line is read whole or refused with its tag, its class, and (from
-// the open) its line; nothing is read as the number it starts with.
-TEST(RecordReader, NumberLinesAreReadWholeOrRefused)
+// Number lines read their leading number, as the C library reads them, in
+// memory and from a stream alike: "12abc" is 12, letters are 0, and a value
+// past the type's range saturates. Only a real no float or double can hold
+// is refused, with the class named.
+TEST(RecordReader, NumberLinesReadTheirLeadingNumber)
 {
     struct Case {
         const char* line;
-        bool read;
-        int value;
+        int integer;
+        uint32_t unsigned_;
     };
-    const Case ints[] = {{"0", true, 0}, {"7", true, 7}, {"-7", true, -7}, {"123456789", true, 123456789},
-        {"1234567890", true, 1234567890}, {"-999999999", true, -999999999}, {"+5", true, 5}, {" 5", true, 5},
-        {"5 ", true, 5}, {"05", true, 5}, {"-0", true, 0}, {"2147483647", true, 2147483647},
-        {"-2147483648", true, INT_MIN}, {"2147483648", false, 0}, {"-2147483649", false, 0}, {"-", false, 0},
-        {"", false, 0}, {"abc", false, 0}, {"yes", false, 0}, {"28four", false, 0}, {"#FF0000", false, 0},
-        {"1-2", false, 0}, {"--1", false, 0}, {"9x", false, 0}, {"1.5", false, 0}, {"99999999999", false, 0}};
-    std::string text;
-    for (const Case& c : ints)
-        text += std::string("$i$\n") + c.line + "\n";
+    const Case cases[] = {{"0", 0, 0}, {"7", 7, 7}, {"-7", -7, 0}, {"+5", 5, 5}, {" 5", 5, 5}, {"5 ", 5, 5},
+        {"05", 5, 5}, {"2147483647", 2147483647, 2147483647u}, {"-2147483648", INT_MIN, 0},
+        {"2147483648", INT_MAX, 2147483648u}, {"4294967296", INT_MAX, 4294967295u}, {"-", 0, 0}, {"", 0, 0},
+        {"abc", 0, 0}, {"12abc", 12, 12}, {"28four", 28, 28}, {"#FF0000", 0, 0}, {"1-2", 1, 1}, {"--1", 0, 0},
+        {"12.5abc", 12, 12}, {"1.5", 1, 1}, {"99999999999", INT_MAX, 4294967295u}};
     platform::ScopedMessageRecorder messages;
     CReadingState state;
-    CRecordReader reader(std::string_view(text), state);
-    reader.SetClass("CVKeyFrame");
-    for (const Case& c : ints) {
-        int value = -12345;
-        messages.shown.clear();
-        EXPECT_EQ(reader.Int(value, "$i$"), c.read) << '"' << c.line << '"';
-        if (c.read) {
-            EXPECT_EQ(value, c.value) << '"' << c.line << '"';
-        } else {
-            EXPECT_EQ(messages.LastText(), "bad value for $i$ in CVKeyFrame") << '"' << c.line << '"';
-        }
-    }
-
-    // Reals take the forms the writer gives them; nothing a float cannot
-    // hold, and no infinity or not-a-number.
-    const std::pair<const char*, bool> reals[] = {{"1.5", true}, {"-0.25", true}, {"3", true}, {"1e+30", true},
-        {"2.5E-3", true}, {".5", true}, {"5.", true}, {"1e39", false}, {"-3.5e38", false}, {"inf", false},
-        {"nan", false}, {"0x10", false}, {"1.5.2", false}, {"1e", false}, {"e5", false}, {"", false},
-        {"2,5", false}};
-    text.clear();
-    for (const auto& [line, read] : reals)
-        text += std::string("$r$\n") + line + "\n";
-    CRecordReader realReader(std::string_view(text), state);
-    for (const auto& [line, read] : reals) {
-        float value = 0;
-        EXPECT_EQ(realReader.Float(value, "$r$"), read) << '"' << line << '"';
-    }
-    uint32_t colour = 1;
-    CRecordReader colours(std::string_view("$c$\n#FF0000\n$c$\n4294967295\n$c$\n4294967296\n"), state);
-    EXPECT_FALSE(colours.Unsigned(colour, "$c$"));
-    EXPECT_TRUE(colours.Unsigned(colour, "$c$"));
-    EXPECT_EQ(colour, 4294967295u);
-    EXPECT_FALSE(colours.Unsigned(colour, "$c$"));
-}
-
-// Unsigned lines read in memory (the quick way for short numbers) as from
-// a stream, with either line end: the same values, the same refusals.
-TEST(RecordReader, UnsignedLinesReadAlikeEveryWay)
-{
-    const char* lines[] = {"0", "7", "-7", "-0", "+5", " 5", "5 ", "05", "123456789", "-123456789", "1234567890",
-        "4294967295", "4294967296", "-2147483648", "-2147483649", "#FF0000", "", "-", "1.5", "16711680"};
-    platform::ScopedMessageRecorder messages;
     for (const std::string end : {"\n", "\r\n"}) {
         std::string text;
-        for (const char* line : lines)
-            text += "$c$\n" + std::string(line) + end;
+        for (const Case& c : cases)
+            text += "$i$" + end + c.line + end + "$u$" + end + c.line + end;
         ThreeReadings three(text);
-        for (const char* line : lines) {
-            SCOPED_TRACE(testing::PrintToString(std::string(line) + end));
-            uint32_t expected = 0;
-            const bool valid = ParseRecordUnsigned(line, expected);
-            for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
-                uint32_t read = 12345;
-                ASSERT_EQ(reader->Unsigned(read, "$c$"), valid);
-                if (valid) {
-                    EXPECT_EQ(read, expected);
-                }
+        for (CRecordReader* reader : {&three.stream.reader, &three.view, &three.given}) {
+            reader->SetClass("CVKeyFrame");
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::PrintToString(std::string(c.line) + end));
+                int integer = -12345;
+                uint32_t unsigned_ = 12345;
+                ASSERT_TRUE(reader->Int(integer, "$i$"));
+                ASSERT_TRUE(reader->Unsigned(unsigned_, "$u$"));
+                EXPECT_EQ(integer, c.integer);
+                EXPECT_EQ(unsigned_, c.unsigned_);
             }
         }
     }
+    EXPECT_TRUE(messages.shown.empty());
+
+    const std::pair<const char*, double> reals[] = {{"1.5", 1.5}, {"-0.25", -0.25}, {"3", 3}, {"1e+30", 1e30},
+        {"2.5E-3", 2.5e-3}, {".5", 0.5}, {"5.", 5}, {"inf", 0}, {"nan", 0}, {"0x10", 0}, {"1.5.2", 1.5}, {"1e", 1},
+        {"e5", 0}, {"", 0}, {"2,5", 2}, {"12.5abc", 12.5}};
+    std::string text;
+    for (const auto& [line, value] : reals)
+        text += std::string("$r$\n") + line + "\n";
+    CRecordReader realReader(std::string_view(text), state);
+    for (const auto& [line, value] : reals) {
+        float read = -1;
+        ASSERT_TRUE(realReader.Float(read, "$r$")) << '"' << line << '"';
+        EXPECT_FLOAT_EQ(read, static_cast<float>(value)) << '"' << line << '"';
+    }
+    CRecordReader tooLarge(std::string_view("$r$\n1e39\n$d$\n1e999\n"), state);
+    tooLarge.SetClass("CShapeFont");
+    float single = 0;
+    double wide = 0;
+    EXPECT_FALSE(tooLarge.Float(single, "$r$"));
+    EXPECT_EQ(messages.LastText(), "bad value for $r$ in CShapeFont");
+    EXPECT_FALSE(tooLarge.Real(wide, "$d$"));
+    EXPECT_EQ(messages.LastText(), "bad value for $d$ in CShapeFont");
 }
 
 // A tag taken counts its line; one that is not the tag stays for the next

@@ -158,13 +158,9 @@ int CZevFile::LoadBytes(platform::LoadedText bytes)
         }
     }
     const std::string_view data = bytes.View();
-    if (data.empty()) {
-        common::Tell("The file " + name + " is empty.");
-        return 0;
-    }
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
-        if (data.find_first_not_of('\0') == std::string_view::npos)
+        if (!data.empty() && data.find_first_not_of('\0') == std::string_view::npos)
             common::TellString(IDS_NOT_A_DOCUMENT);
         else
             common::TellString(IDS_UNKNOWN_COMPRESSION);

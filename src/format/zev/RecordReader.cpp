@@ -261,9 +261,9 @@ bool CRecordReader::ReadIntSlowly(int& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    if (ShortInt(line, value) || ParseRecordInt(line, value))
-        return true;
-    return BadValue(tag);
+    if (!ShortInt(line, value))
+        value = ParseRecordInt(line);
+    return true;
 }
 
 void CRecordReader::PutBack(std::string line)
@@ -285,14 +285,20 @@ bool CRecordReader::ReadUnsigned(uint32_t& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    return ParseRecordUnsigned(line, value) || BadValue(tag);
+    value = ParseRecordUnsigned(line);
+    return true;
 }
 
 bool CRecordReader::ReadReal(double& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    return ParseRecordReal(line, value) || BadValue(tag);
+    // A number past the range of a double would be kept as infinity.
+    const double v = ParseRecordReal(line);
+    if (!std::isfinite(v))
+        return BadValue(tag);
+    value = v;
+    return true;
 }
 
 std::string CRecordReader::ReadText()

@@ -161,8 +161,11 @@ public:
         return SameTag(line, tag) || (alias && SameTag(line, alias));
     }
 
-    // Value lines, read whole: a value that is not a number of the type
-    // shows "bad value for <tag> in <class>" and answers false.
+    // Value lines read as the C library reads them: the leading number of
+    // the line, 0 when it holds none, saturated at the type's limits. Old
+    // files hold values such as "12.5" where an integer is read now, and a
+    // stray character must not cost the whole document. Only a real past
+    // the range of a double shows "bad value for <tag> in <class>".
     RECORD_READER_INLINE bool ReadInt(int& value, const char* tag)
     {
         if (QuickInt(value)) [[likely]]
