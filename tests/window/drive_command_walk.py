@@ -1369,6 +1369,10 @@ def run_style(style, folder, done):
         before_bytes = saved() if prepared else original
         before = seen(read_tree())
         now = next((i for p, i in entries(menu_of(main())) if p == path), None)
+        if prepared and now is not None and not now["enabled"]:
+            # A prepared step (the player's) may take effect a moment later.
+            now = wait_for(lambda _: next((i for p, i in entries(menu_of(main())) if p == path
+                                           and i["enabled"]), None), timeout=5) or now
         if now is None or not now["enabled"]:
             why = rule(DISABLED, path[-1], style)
             row(name, style, f"disabled: {why}" if why else "disabled", why is not None)
