@@ -21,10 +21,13 @@ with the mouse on a real X server (the styles a user can start in).
   than the small ones, stacked without the options area, or in two columns
   with it; compact and expanded spacing make them narrower or wider. A
   place of the palette in the settings is where it opens, fitted to the screen.
+- With no icon size set, a screen narrower than 1280 pixels (an X server of
+  its own at 1024x768) starts with the small icons, the lane's with the large.
 
 Usage: drive_palette_drawers.py PELLWICK XVFB_DIR WORK_DIR
 """
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -35,6 +38,7 @@ from window_driver import popups  # noqa: E402
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+XVFB_SH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xvfb.sh")
 with open(REGISTRY) as f:
     SETTINGS = f.read()
 
@@ -440,5 +444,42 @@ stage_menu(["Show Properties...", "Rename Shape...", "Edit Frame Action Script..
 check(not any(w["title"] == "Tools" and w["visible"] for w in read_tree()["windows"]),
       "the slideshow style shows no Tools palette")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
+
+# ---- With no icon size set, a screen narrower than 1280 pixels starts
+# with the small icons, a wider one with the large
+def default_icons(xvfb=None):
+    """The Tools palette's button sizes on a start with no icon setting, on
+    the walk's display or on its own X server of the size `xvfb` names."""
+    with open(REGISTRY, "w") as f:
+        f.write(SETTINGS.replace('"nIconSize"=dword:00000000\n', ''))
+    display = ENV["DISPLAY"]
+    server = os.path.join(WORK, "narrow-xvfb")
+    if xvfb:
+        started = subprocess.run(["sh", XVFB_SH, "start", server, xvfb],
+                                 capture_output=True, text=True, timeout=60)
+        if not check(started.returncode == 0 and os.path.exists(os.path.join(server, "display")),
+                     f"an X server of {xvfb} starts ({started.stdout.strip()})"):
+            return set()
+        ENV["DISPLAY"] = open(os.path.join(server, "display")).read().strip()
+    try:
+        program = Program()
+        sizes = set()
+        if check(program.wait_window("Untitled - Pellwick", 30) is not None, f"pellwick starts on {xvfb or 'the lane'}"):
+            buttons = wait_for(lambda t: palette_buttons(t) if len(palette_buttons(t)) >= 12 else None, 10,
+                               "the Tools palette shows its buttons")
+            sizes = {(b["rect"][2], b["rect"][3]) for b in buttons or []}
+        close_without_saving(program, find_window("Untitled - Pellwick", 10))
+        return sizes
+    finally:
+        ENV["DISPLAY"] = display
+        if xvfb:
+            subprocess.run(["sh", XVFB_SH, "stop", server], timeout=60)
+
+
+narrow = default_icons("1024x768")
+check(narrow == {SMALL_BUTTON}, f"a 1024-pixel screen starts with the small icons {SMALL_BUTTON} ({narrow})")
+wide = default_icons()
+check(len(wide) == 1 and all(w > SMALL_BUTTON[0] and h > SMALL_BUTTON[1] for w, h in wide),
+      f"a 1280-pixel screen starts with the large icons ({wide})")
 
 finish()

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Starts (start DIR) or stops (stop DIR) the X server of the window tests.
+# Starts (start DIR [WIDTHxHEIGHT]) or stops (stop DIR) the X server of the
+# window tests; the screen is 1280x1024 unless a size is given.
 # Xvfb picks a free display number itself (-displayfd), so parallel runs do
 # not collide; DIR/display names it for the tests. Without Xvfb nothing is
 # started and the tests skip.
 set -u
 action=$1
 dir=$2
+size=${3:-1280x1024}
 mkdir -p "$dir"
 case $action in
 start)
@@ -15,7 +17,7 @@ start)
         exit 0
     fi
     : >"$dir/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset \
         3>"$dir/displayfd" </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/pid"
     n=0
