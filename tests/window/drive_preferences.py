@@ -13,8 +13,8 @@ the swatch, and the off-stage colour's chooser, cancelled, leaves its swatch
 (with OK, it shows its colour).
 An audio editor added on its page (its program chosen with "...") is listed
 again after the restart. On the Image Editors page, holding six editors, Add...
-refuses a seventh; Delete takes the last row and then the new last row (Cancel
-brings all six back); Edit... renames the last one, a click picks the first for Delete, and OK keeps the rest.
+refuses a seventh; Delete takes the last row and then the new last row, down
+to none, which greys Edit... and Delete (Cancel brings all six back); Edit... renames the last one, a click picks the first for Delete, and OK keeps the rest.
 The document sits in a folder named beyond ASCII, its play folder: the
 Play/Browser page shows it in its own letters; its chooser's Esc keeps it, a
 folder taken shows at once, and only OK gives it to the document. Controls a
@@ -234,8 +234,12 @@ def empty_image_editors():
     check(answer_message("A maximum of 6 Image editors can be listed", "Add... with six editors refuses a seventh")
           is not None and listed(read_tree()) == IMAGE_EDITORS, f"and the list is unchanged ({listed(read_tree())})")
     delete = find_node(tree_window("Preferences"), id=EDITOR_DELETE)
-    for left in (5, 4):
+    for left in (5, 4, 3, 2, 1, 0):
         image_button(delete, IMAGE_EDITORS[:left], f"Delete leaves {left} rows")
+    # The only row gone, nothing is selected: Edit... and Delete grey out.
+    greyed = wait_for(lambda tree: all(not (find_node(tree_window("Preferences", 5), id=i) or {"enabled": True})
+                                       ["enabled"] for i in (IMAGE_EDIT, EDITOR_DELETE)), 10)
+    check(greyed is not None, "with the last row deleted, Edit... and Delete are greyed")
 
 
 # Controls each page keeps hidden here (the tree lists shown windows only):
