@@ -213,12 +213,30 @@ if window:
                 settle()
             xdotool("key", "Return")
             check(window_gone("Tip of the Day"), "OK closes the tip")
+            # Shown again, its box unticked and Escape pressed: the box
+            # stays ticked for start-up, as only OK stores it.
+            settle(1.0)
+            for key in ["F10", "Left"]:
+                xdotool("key", key)
+                settle(0.6)
+            entry = menu_row("Tip of the Day...", "Help shows Tip of the Day... again")
+            if entry:
+                click_node(entry)
+            again = tree_window("Tip of the Day", 15)
+            box = find_node(again, text="&Show tips on startup") if again else None
+            if check(box is not None and box.get("checked") is True, "shown again, the box is ticked"):
+                click_node(box)
+                check(wait_for(lambda t: (find_node(tree_window("Tip of the Day", 5), text="&Show tips on startup")
+                                          or {}).get("checked") is False, 10) is not None, "a click unticks it")
+                xdotool("key", "Escape")
+                check(window_gone("Tip of the Day"), "Escape closes the tip")
     # The main window takes the keyboard back a moment after the tip closes.
     settle(1.0)
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
-    # The ticked box and where the reading stopped stay for the next start.
+    # The box ticked by OK (not unticked by Escape) and where the reading
+    # stopped stay for the next start.
     with open(os.path.join(CONFIG, "pellwick", "registry.reg"), encoding="latin-1") as f:
         tips = f.read().partition("\\Pellwick\\Tip]")[2].partition("\n[")[0]
     check('"StartUp"=dword:00000000' in tips and re.search(r'"FilePos"=dword:0*[1-9a-f]', tips),
