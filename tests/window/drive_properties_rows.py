@@ -187,6 +187,23 @@ if "Behavior" in tab:
                 chord(window, "ctrl+z")
                 settle()
                 check(wait_for(row_value("Masking depth", depth_before)) is not None, "Ctrl+Z gives the depth back")
+            # An emptied field applies 0, with no message.
+            for typed, shown in (("3", "3"), ("", "0")):
+                click_row("Masking depth")
+                if not wait_for(lambda t: (list_edit(t) or {}).get("focused"), what="the row opens its edit box"):
+                    break
+                xdotool("key", "ctrl+a", "BackSpace")
+                if typed:
+                    xdotool("type", typed)
+                xdotool("key", "Return")
+                said = [n["text"] for n in find_nodes(read_tree()) if n.get("visible", True)
+                        and str(n.get("text", "")).startswith("Value ")]
+                check(wait_for(row_value("Masking depth", shown)) is not None and not said,
+                      f"{typed or 'an empty field'} gives the depth {shown} "
+                      f"({(rows_of(read_tree()) or {}).get('Masking depth')}, {said})")
+            chord(window, "ctrl+z")
+            chord(window, "ctrl+z")
+            settle()
 
         # The column boundary drags: the edit box opens at the new place.
         click_row("Masking depth")
