@@ -334,7 +334,8 @@ def playing(tree):
 
 # Play: the clip alone in the Play window's web view.
 press(PANE, PLAY)
-check(wait_for(playing, 60, "Play shows the clip playing") is not None, "Play plays the clip in the Play window")
+# The web engine and the player start with the page: slow on a loaded machine.
+check(wait_for(playing, 120, "Play shows the clip playing") is not None, "Play plays the clip in the Play window")
 
 
 def test_placements(movie):
