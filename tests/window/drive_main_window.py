@@ -115,6 +115,18 @@ code, err = program.end()
 check(code == 0, f"No ends the program with exit code 0 ({code}) {err.strip()}")
 check(open(document, "rb").read() == saved, "No writes nothing")
 
+
+def open_tip(what):
+    """Help > Tip of the Day...: F10, Left to Help, a click on its entry."""
+    for key in ["F10", "Left"]:
+        xdotool("key", key)
+        settle(0.6)
+    entry = menu_row("Tip of the Day...", what)
+    if entry:
+        click_node(entry)
+        settle()
+
+
 # 4. Ctrl+N: an empty stage of the default size; Ctrl+O: a file typed in the prompt.
 program = Program(hello)
 window = program.wait_window("hello.zev - Pellwick", timeout=30)
@@ -174,13 +186,7 @@ if window:
         xdotool("key", "F9")
         check(window_gone("Objects"), "F9 again closes it")
         xdotool("mousemove", "1279", "1023")
-        for key in ["F10", "Left"]:
-            xdotool("key", key)
-            settle(0.6)
-        entry = menu_row("Tip of the Day...", "Help shows Tip of the Day...")
-        if entry:
-            click_node(entry)
-            settle()
+        open_tip("Help shows Tip of the Day...")
         tip = find_window("Tip of the Day", timeout=15)
         if check(tip is not None, "Help > Tip of the Day... shows a tip"):
             settle()
@@ -216,12 +222,7 @@ if window:
             # Shown again, its box unticked and Escape pressed: the box
             # stays ticked for start-up, as only OK stores it.
             settle(1.0)
-            for key in ["F10", "Left"]:
-                xdotool("key", key)
-                settle(0.6)
-            entry = menu_row("Tip of the Day...", "Help shows Tip of the Day... again")
-            if entry:
-                click_node(entry)
+            open_tip("Help shows Tip of the Day... again")
             again = tree_window("Tip of the Day", 15)
             box = find_node(again, text="&Show tips on startup") if again else None
             if check(box is not None and box.get("checked") is True, "shown again, the box is ticked"):
