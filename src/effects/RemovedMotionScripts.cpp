@@ -34,9 +34,9 @@ void RemoveMovieUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std:
             if (effect && effect->IsHtml5MotionScript()) {
                 report.push_back(Where(*shape, clipName) + ", Html5 motion script \"" + effect->GetDisplayName() +
                                  "\" removed");
+                // Left out of a SWF only: the file keeps it for the HTML5
+                // export, so the document is not marked modified.
                 shape->RemoveMotionScriptEffectAt(e);
-                // The document no longer holds what its file does.
-                doc.SetModifiedFlag(1);
             } else if (auto* as3 = dynamic_cast<CMotionScriptAS3Parameters*>(effect); as3 && !as3->LocateLibraryFile()) {
                 report.push_back(Where(*shape, clipName) + ", motion script \"" + as3->GetDisplayName() +
                                  "\" removed due to missing script");

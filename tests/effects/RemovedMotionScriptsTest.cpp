@@ -51,8 +51,9 @@ protected:
 };
 
 // The main movie and a clip are cleaned, a button's states are not; an
-// available ActionScript 3 script stays; any removal marks the document
-// modified, since a later save would drop the scripts.
+// available ActionScript 3 script stays. A missing script's removal marks the
+// document modified; an HTML5 one's does not, as the file may keep it for
+// the HTML5 export.
 TEST_F(RemovedMotionScripts, HtmlAndMissingScriptsLeaveEveryClipButButtons)
 {
     NSidedShape* box = Carrier(Main(), "box",
@@ -78,13 +79,13 @@ TEST_F(RemovedMotionScripts, HtmlAndMissingScriptsLeaveEveryClipButButtons)
     EXPECT_EQ(Names(*face), std::vector<std::string>{"Pulse"});
     EXPECT_EQ(m_Doc.IsModified(), 1);
 
-    // Only HTML5 scripts this time: the document is modified all the same.
+    // Only HTML5 scripts this time: the document stays unmodified.
     box->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Drift"));
     m_Doc.SetModifiedFlag(0);
     report.clear();
     effects::RemoveUnusableMotionScripts(m_Doc, Main(), "Main movie", report);
     EXPECT_EQ(report, std::vector<std::string>{"box in Main movie, Html5 motion script \"Drift\" removed"});
-    EXPECT_EQ(m_Doc.IsModified(), 1);
+    EXPECT_EQ(m_Doc.IsModified(), 0);
 
     // Nothing to remove: nothing changes.
     m_Doc.SetModifiedFlag(0);

@@ -121,7 +121,12 @@ std::vector<TextRecord> DecodeText(const Bytes& b)
     for (int i = 0; i < 4; ++i)
         r.S(n);
     r.Align();
-    r.U(9);  // translation-only matrix: 0, 0, 00001, 0, 0
+    // A translation-only matrix; its x moves every record's.
+    r.U(2);
+    const int translateBits = static_cast<int>(r.U(5));
+    const int translateX = r.S(translateBits);
+    r.S(translateBits);
+    r.Align();
     const int glyphBits = r.UI8(), advanceBits = r.UI8();
     std::vector<TextRecord> out;
     for (;;) {
@@ -136,7 +141,7 @@ std::vector<TextRecord> DecodeText(const Bytes& b)
             for (int i = 0; i < 4; ++i)
                 r.UI8();
         if (flags & 0x01)
-            rec.x = static_cast<int16_t>(r.UI16());
+            rec.x = static_cast<int16_t>(r.UI16()) + translateX;
         if (flags & 0x02)
             rec.y = static_cast<int16_t>(r.UI16());
         if (flags & 0x08)
@@ -238,11 +243,13 @@ TEST_F(StaticText, AlignmentMovesOrSpreadsTheNarrowerLines)
 
 // A "b" whose outline starts 6 pixels into its advance makes the widest
 // line narrower than the text's box: each line still starts where the stage
-// draws it.
+// draws it, also a short line far right of a line wider than a 16-bit x
+// reaches.
 TEST_F(StaticText, AlignedLinesStartWhereTheStageDrawsThem)
 {
+    const std::string wide = "a\r\nb" + std::string(60, 'a');
     for (int alignment : {1, 2}) {
-        for (const char* content : {"ba\r\na", "a\r\nba", "ab\r\nba\r\na"}) {
+        for (const char* content : {"ba\r\na", "a\r\nba", "ab\r\nba\r\na", wide.c_str()}) {
             TextScene scene(content, alignment);
             CCharGlyph* b = scene.font->FindGlyph('b');
             for (int i = 0; i < b->GetVertexCount(); ++i)
@@ -277,6 +284,30 @@ TEST_F(StaticText, AJustifiedLineSpreadsWholePixelsPerBlank)
     for (const auto& r : DecodeText(w.Written()))
         xs.push_back(r.x);
     EXPECT_EQ(xs, (std::vector<int>{0, (60 + 11) * 20, (120 + 22) * 20, 0}));
+}
+
+// At 40 px a justified line's second word would start past what a 16-bit x
+// holds: the line goes out whole, its blank carrying the slack, and ends
+// where the widest line below it ends.
+TEST_F(StaticText, AFarJustifiedWordKeepsItsPlaceThroughItsBlank)
+{
+    TextScene scene(std::string(120, 'a') + " a\r\n" + std::string(130, 'a'), 3, 40);
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 3100, 100}, 7, 2, 0, 0, 0, 0);
+    auto records = DecodeText(w.Written());
+    std::vector<int> xs, ends;
+    for (const auto& r : records) {
+        xs.push_back(r.x);
+        int end = r.x;
+        for (const auto& g : r.glyphs)
+            end += g.second;
+        ends.push_back(end);
+    }
+    ASSERT_EQ(records.size(), 2u) << "record x " << testing::PrintToString(xs);
+    ASSERT_EQ(records[0].glyphs.size(), 122u);
+    EXPECT_GT(records[0].glyphs[120].second, records[0].glyphs[0].second);
+    EXPECT_NEAR(ends[0], ends[1], 40) << "line ends " << testing::PrintToString(ends);
 }
 
 TEST_F(StaticText, LongLinesContinueInFurtherRecords)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "export/swf/FontTags.h"
 #include "format/swf/SwfDocument.h"
@@ -167,11 +168,6 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
     const int X0 = 0, X1 = std::max(box.right - box.left, widest) * 20;
     const int M = multiLine ? 80 : 40;
     bounds = {X0 - ox, X1 - ox, top - oy, bottom - oy};
-    w.WriteRect(X0 - M - ox, top - M - oy, X1 + M - ox, bottom + M - oy);
-    w.WriteMatrix(SwfMatrix::Translation(0, 0));
-    w.WriteUI8(glyphBits);
-    w.WriteUI8(advanceBits);
-
     const bool single = lines.size() <= 1;
     const int alignment = text.GetTextAlignment();
     // Lines align within the text's box, as the stage draws them: a glyph's
@@ -202,6 +198,70 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
         return run;
     };
 
+    // The words of a justified line, [begin, end) each, a blank ending the
+    // word before it.
+    auto wordsOf = [&](const Line& line) {
+        std::vector<std::pair<size_t, size_t>> words;
+        for (size_t begin = line.begin; begin < line.end;) {
+            size_t end = begin;
+            while (end < line.end && !IsBlank(chars[end].code))
+                ++end;
+            if (end < line.end)
+                ++end;
+            words.emplace_back(begin, end);
+            begin = end;
+        }
+        return words;
+    };
+    auto runWidth = [&](size_t begin, size_t end) {
+        int width = 0;
+        for (size_t i = begin; i < end; ++i)
+            width += hasEntry[i] ? entries[i].advance : 0;
+        return width;
+    };
+    // The lines start where a 16-bit x reaches: when one would not, the
+    // text's matrix moves them all by the middle of their spread.
+    int shift = 0;
+    {
+        int least = INT_MAX, most = INT_MIN;
+        for (size_t n = 0; n < lines.size(); ++n) {
+            if (lines[n].begin == lines[n].end && n + 1 < lines.size())
+                continue;
+            int offset = 0, extra = 0;
+            layout(n, offset, extra);
+            least = std::min(least, offset - ox);
+            most = std::max(most, offset - ox);
+        }
+        if (least < INT16_MIN || most > INT16_MAX)
+            shift = static_cast<int>((static_cast<int64_t>(least) + most) / 2);
+    }
+    // A justified line whose words would start past what a 16-bit x holds
+    // is written whole, its slack added to the advance of each blank.
+    std::vector<bool> slackInBlanks(lines.size(), false);
+    for (size_t n = 0; n + 1 < lines.size(); ++n) {
+        int offset = 0, extra = 0;
+        layout(n, offset, extra);
+        if (extra <= 0)
+            continue;
+        int x = offset;
+        for (const auto& [begin, end] : wordsOf(lines[n])) {
+            if (x - ox - shift > INT16_MAX || x - ox - shift < INT16_MIN)
+                slackInBlanks[n] = true;
+            x += runWidth(begin, end) + extra;
+        }
+        if (!slackInBlanks[n])
+            continue;
+        for (size_t i = lines[n].begin; i < lines[n].end; ++i)
+            if (hasEntry[i] && IsBlank(chars[i].code)) {
+                entries[i].advance += extra;
+                advanceBits = std::max(advanceBits, CExportSwf::SignedBitCount(entries[i].advance));
+            }
+    }
+    w.WriteRect(X0 - M - ox, top - M - oy, X1 + M - ox, bottom + M - oy);
+    w.WriteMatrix(SwfMatrix::Translation(shift, 0));
+    w.WriteUI8(glyphBits);
+    w.WriteUI8(advanceBits);
+
     bool first = true;
     for (size_t n = 0; n < lines.size(); ++n) {
         const Line& line = lines[n];
@@ -213,43 +273,33 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
             w.WriteUI8(0x8F);
             w.WriteUI16(fontId);
             w.WriteRGBA(color, transparency);
-            w.WriteSI16(offset - ox);
+            w.WriteSI16(offset - ox - shift);
             w.WriteSI16(line.y - oy);
             w.WriteUI16(S);
             first = false;
         } else {
             w.WriteUI8(0x83);
-            w.WriteSI16(offset - ox);
+            w.WriteSI16(offset - ox - shift);
             w.WriteSI16(line.y - oy);
         }
-        if (extra <= 0 || n + 1 == lines.size()) {
+        if (extra <= 0 || n + 1 == lines.size() || slackInBlanks[n]) {
             WriteRun(w, entriesOf(line.begin, line.end), glyphBits, advanceBits);
             continue;
         }
-        // Justified: word by word, each word after the first at its own x.
+        // Justified: word by word, each word after the first at its own x:
+        // where the pen stands after the word before and its blank, plus the
+        // slack, so the line ends where the stage ends it.
         int x = offset;
-        size_t begin = line.begin;
         bool firstWord = true;
-        while (begin < line.end) {
-            size_t end = begin;
-            while (end < line.end && !IsBlank(chars[end].code))
-                ++end;
-            if (end < line.end)
-                ++end;  // the blank belongs to the word before it
+        for (const auto& [begin, end] : wordsOf(line)) {
             if (!firstWord) {
                 w.WriteUI8(0x83);
-                w.WriteSI16(x - ox);
+                w.WriteSI16(x - ox - shift);
                 w.WriteSI16(line.y - oy);
             }
-            const std::vector<Entry> run = entriesOf(begin, end);
-            WriteRun(w, run, glyphBits, advanceBits);
-            // The next word starts where the pen stands after this one and
-            // its blank, plus the slack: the line ends where the stage ends it.
-            for (const Entry& e : run)
-                x += e.advance;
-            x += extra;
+            WriteRun(w, entriesOf(begin, end), glyphBits, advanceBits);
+            x += runWidth(begin, end) + extra;
             firstWord = false;
-            begin = end;
         }
     }
     w.WriteUI8(0);

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """A justified three-line text exported as static text: Ruffle must show
 each word where the program's own movie picture (`render --movie`) has it,
-the first line spread to the widest line's end and the last one not.
+the first line spread to the widest line's end and the last one not. Each
+further document is checked the same way, in the same browser.
 
-Usage: justified_in_ruffle.py PELLWICK RUFFLE_RUN DOCUMENT WORK_DIR
+Usage: justified_in_ruffle.py PELLWICK RUFFLE_RUN DOCUMENT WORK_DIR [DOCUMENT...]
 Needs node, ImageMagick and the clients of tests/clients: a missing one
 fails the test.
 """
@@ -14,6 +15,7 @@ import subprocess
 import sys
 
 PELLWICK, RUFFLE_RUN, DOCUMENT, WORK = sys.argv[1:5]
+DOCUMENTS = [DOCUMENT, *sys.argv[5:]]
 for tool in ("node", "convert", "identify"):
     if not shutil.which(tool):
         sys.exit(f"FAIL {tool} is missing (scripts/packages.txt)")
@@ -43,23 +45,29 @@ def words(picture):
 
 
 env = dict(os.environ)
-stage = os.path.join(WORK, "stage.png")
-movie = os.path.join(WORK, "justified.swf")
-for args in (["render", DOCUMENT, "--movie", "-o", stage], ["export", DOCUMENT, "--swf", "-o", movie]):
-    run = subprocess.run([PELLWICK, *args], capture_output=True, text=True, timeout=120, env=env)
-    if run.returncode != 0:
-        sys.exit(f"FAIL pellwick {args[0]}: {run.stderr[-300:]}")
-shot = os.path.join(WORK, "ruffle.png")
+entries = []
+for n, document in enumerate(DOCUMENTS):
+    stage = os.path.join(WORK, f"stage{n}.png")
+    movie = os.path.join(WORK, f"justified{n}.swf")
+    for args in (["render", document, "--movie", "-o", stage], ["export", document, "--swf", "-o", movie]):
+        run = subprocess.run([PELLWICK, *args], capture_output=True, text=True, timeout=120, env=env)
+        if run.returncode != 0:
+            sys.exit(f"FAIL pellwick {args[0]} {document}: {run.stderr[-300:]}")
+    entries.append((document, stage, movie, os.path.join(WORK, f"ruffle{n}.png")))
 batch = os.path.join(WORK, "batch.json")
 with open(batch, "w") as f:
-    json.dump([{"swf": movie, "frames": 1, "screenshot": shot}], f)
+    json.dump([{"swf": movie, "frames": 1, "screenshot": shot} for _, _, movie, shot in entries], f)
 run = subprocess.run(["node", RUFFLE_RUN, "--batch", batch], capture_output=True, text=True, timeout=300)
-if not os.path.exists(shot):
-    sys.exit(f"FAIL Ruffle made no picture: {run.stderr[-300:]}")
-ours, theirs = words(stage), words(shot)
-print("stage ", ours)
-print("Ruffle", theirs)
-same = len(ours) == 3 and len(theirs) == 3 and all(
-    len(a) == len(b) and all(abs(p - q) <= 2 for p, q in zip(a, b)) for a, b in zip(ours, theirs))
-print(("ok   " if same else "FAIL ") + "Ruffle shows every word where the stage's movie picture has it")
-sys.exit(0 if same else 1)
+failed = False
+for document, stage, _, shot in entries:
+    if not os.path.exists(shot):
+        sys.exit(f"FAIL Ruffle made no picture of {document}: {run.stderr[-300:]}")
+    ours, theirs = words(stage), words(shot)
+    print(os.path.basename(document))
+    print("stage ", ours)
+    print("Ruffle", theirs)
+    same = len(ours) == 3 and len(theirs) == 3 and all(
+        len(a) == len(b) and all(abs(p - q) <= 2 for p, q in zip(a, b)) for a, b in zip(ours, theirs))
+    print(("ok   " if same else "FAIL ") + "Ruffle shows every word where the stage's movie picture has it")
+    failed = failed or not same
+sys.exit(1 if failed else 0)
