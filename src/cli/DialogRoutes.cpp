@@ -370,6 +370,9 @@ const std::vector<DialogRoute>& Routes()
             r.push_back(Within(page, IDD_LINK_NAME_TABLE, ShowLinkNamePage(page)));
         // Scripts.
         r.push_back(Within(IDD_SCRIPT_DICTIONARY, IDD_SCRIPT_EDITOR, Click(33197)));
+        // The link-name table opens from the editor's links button, on the
+        // program's own document: its Fonts page builds the faces it adds.
+        r.push_back(Within(IDD_LINK_NAME_TABLE, IDD_SCRIPT_EDITOR, Click(IDC_SCRIPT_LINKS)));
         r.push_back(Within(IDD_SCRIPT_LIBRARY, IDD_SCRIPT_EDITOR, Click(IDC_SCRIPT_LIBRARY)));
         // The frame script editor with its key-frame navigation.
         r.push_back(OnTheWay(Command(IDD_SCRIPT_EDITOR, ID_EDIT_ACTION_SCRIPT, kAdvanced)));

@@ -8,8 +8,11 @@ browser-support note first: its link is blue and underlined, a click right
 of its text opens nothing and one on it the support table's address (the
 user's opener notes it); its "Don't show again" is ticked and the note
 closed. In "CSS3 Animation Effects" a click on "add" opens the style
-library's menu, whose "Attention" group gives "bounce"; OK and Ctrl+S save
+library's menu, whose "Attention" group gives "bounce" (with an empty list
+only add is enabled); "flash" added after it is moved first by up (up off
+there, down off on the last row) and taken away by Del; OK and Ctrl+S save
 it, Ctrl+Z gives the saved text before it back and Ctrl+Y the animation.
+Opened again without the note, Del empties the list and Cancel keeps the bounce.
 Confirm Required Files on Internet... then notes the animation's .js and
 .css files (the runtime library is off, the script saved apart), and after
 Export Settings... embeds the script in the page, its .css file alone.
@@ -87,6 +90,13 @@ def pick_from_menu(group, effect):
 def list_rows(title, control):
     node = find_node(shown_window(title) or {}, id=control)
     return [r["label"] for r in (node or {}).get("rows", [])]
+
+
+def list_buttons():
+    """Whether the CSS3 dialog's add, Del, up and down buttons are enabled."""
+    shown = shown_window("CSS3 Animation Effects") or {}
+    return {n["text"]: n["enabled"] for n in find_nodes(shown, **{"class": "Button"})
+            if n.get("text") in ("add", "Del", "up", "down")}
 
 
 def letter_rows():
@@ -193,10 +203,29 @@ if check(note is not None, "CSS3 Animation... shows the browser-support note fir
 chooser = tree_window("CSS3 Animation Effects", 20)
 if check(chooser is not None, "then the CSS3 Animation Effects dialog opens"):
     check(list_rows("CSS3 Animation Effects", 1235) == [], "its list starts empty")
+    check(list_buttons() == {"add": True, "Del": False, "up": False, "down": False},
+          f"with an empty list only add is enabled ({list_buttons()})")
     click_node(find_node(chooser, id=1237))
     check(pick_from_menu("Attention", "bounce"), "add offers Attention > bounce")
     rows = wait_for(lambda t: list_rows("CSS3 Animation Effects", 1235) == ["bounce"], 10)
     check(rows, f"bounce joins the list ({list_rows('CSS3 Animation Effects', 1235)})")
+    # A second effect, chosen last: up moves it first, where up is off and
+    # down on; Del then takes the chosen one away.
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=1237))
+    check(pick_from_menu("Attention", "flash"), "add offers Attention > flash")
+    wait_for(lambda t: list_rows("CSS3 Animation Effects", 1235) == ["bounce", "flash"], 10, "flash joins the list")
+    check(list_buttons() == {"add": True, "Del": True, "up": True, "down": False},
+          f"on the last row down is off ({list_buttons()})")
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=1238))
+    settle()
+    check(list_rows("CSS3 Animation Effects", 1235) == ["flash", "bounce"],
+          f"up moves flash first ({list_rows('CSS3 Animation Effects', 1235)})")
+    check(list_buttons() == {"add": True, "Del": True, "up": False, "down": True},
+          f"on the first row up is off ({list_buttons()})")
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=1236))
+    settle()
+    check(list_rows("CSS3 Animation Effects", 1235) == ["bounce"],
+          f"Del takes the chosen flash away ({list_rows('CSS3 Animation Effects', 1235)})")
     grid = find_node(shown_window("CSS3 Animation Effects") or {}, id=1645)
     labels = [r["label"] for r in (grid or {}).get("rows", [])]
     check("Duration (s)" in labels, f"the grid shows the animation's settings ({labels})")
@@ -208,6 +237,15 @@ check("$css$" in saved and "\nbounce\n" in saved, "the saved text carries the bo
 one_undo_step("the animation", plain)
 marked = wait_for(lambda t: (menu_entry(t, "Effects", "CSS3 Animation...") or {}).get("checked"), 10)
 check(marked, "CSS3 Animation... is marked for the text")
+# Opened again (the note turned off), the list loses bounce; Cancel gives
+# the text its bounce back.
+menu_command("Effects", "CSS3 Animation...")
+if check(tree_window("CSS3 Animation Effects", 20) is not None, "CSS3 Animation... opens without the note"):
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=1236))
+    wait_for(lambda t: list_rows("CSS3 Animation Effects", 1235) == [], 10, "Del empties the list")
+    click_node(find_node(shown_window("CSS3 Animation Effects"), id=2))
+    check(window_gone("CSS3 Animation Effects"), "Cancel closes the dialog")
+    check(save_by_keys(document) and "\nbounce\n" in saved_text(document), "after Cancel the text keeps its bounce")
 
 
 def confirm_note():

@@ -8,7 +8,11 @@ In the jQuery Mobile style a document holding one button is opened; Ctrl+A
 selects the button and P shows its window, "JQuery Button go", with a row for
 each choice of the kind. The Icon row's drop-down picks arrow-r (its help
 from the definition file shows below the rows), Ctrl+Z puts
-none back, the pick again and a Theme by keys; Ctrl+S saves. A button placed
+none back, the pick again and a Theme by keys. The Action row, scrolled
+into view, opens "Button Actions" with its Actions page alone, add and help
+the only buttons of the empty button; Go to Page... adds the action, a
+second is refused with "The button can have only a single action.", Escape
+closes; Ctrl+S saves the one action. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
 number after the buttons already there); deleted, the next button is jbtn2. A rectangle drawn with
 the standard shapes shows the drawn shape's rows of this style. The score's Motion
@@ -146,7 +150,63 @@ check(shows("Theme", "a"), "Down in the drop-down picks the a theme")
 check(shows("Icon", "arrow-r"), "the Icon row keeps arrow-r")
 screenshot(window, "jquery-chosen")
 
+
+# The Action row, scrolled into view by the wheel (it lies under the list's
+# lower edge), opens "Button Actions" with its one page: the empty button
+# offers add and help only; Go to Page... adds the action, a second is
+# refused, Escape closes the dialog with the document changed.
+ACTIONS, ADD, ACTION_LIST = "Button Actions", 1237, 1235
+
+
+def action_buttons():
+    dialog = tree_window(ACTIONS, 5) or {}
+    return {n["text"]: n["enabled"] for n in find_nodes(dialog, **{"class": "Button"})}
+
+
+def add_go_to_page():
+    click_node(find_node(tree_window(ACTIONS, 5), id=ADD))
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]), None),
+                    what="add shows its menu")
+    entry = next((r for r in (menu or {}).get("rows", []) if r["label"] == "Go to Page..."), None)
+    if check(entry is not None, f"the add menu offers Go to Page... ({[r['label'] for r in (menu or {}).get('rows', [])]})"):
+        click_node(entry)
+        settle()
+
+
+listed = shown_list(read_tree())
+if listed:
+    x, y, w, h = listed["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    for _ in range(5):
+        xdotool("click", "5")
+    row = wait_for(lambda t: next((r for r in [rows_of(t).get("Action")] if r and r["rect"][1] + r["rect"][3] <= y + h),
+                                  None), what="the wheel scrolls the Action row into view")
+    if row:
+        click_node(row)
+        settle()
+        xdotool("key", "Return")
+opened = tree_window(ACTIONS, 10, "Return on the Action row opens Button Actions")
+if check(opened is not None, "the Action row opens Button Actions"):
+    pages = [r["label"] for r in (find_node(opened, id=30310) or {}).get("rows", [])]
+    check(pages == ["Actions"], f"the dialog has the Actions page alone ({pages})")
+    enabled = sorted(t for t, on in action_buttons().items() if on)
+    check(enabled == ["add", "help"], f"a button without actions offers add and help only ({enabled})")
+    add_go_to_page()
+    if check(tree_window("Go to Page", 10) is not None, "Go to Page... asks for the page"):
+        click_node(find_node(tree_window("Go to Page", 5), id=1))
+        settle()
+    add_go_to_page()
+    check(answer_message("The button can have only a single action.", "a second action on the button")
+          is not None, "a second action is refused")
+    actions = [r["label"] for r in (find_node(tree_window(ACTIONS, 5), id=ACTION_LIST) or {}).get("rows", [])]
+    check(len(actions) == 1, f"the list keeps the one action ({actions})")
+    chord(find_window(ACTIONS, 5), "Escape")
+    check(window_gone(ACTIONS, 10), "Escape closes Button Actions")
+    check(shows("Action", "yes"), "the Action row says the button has its action")
 check(save_by_keys(document), "Ctrl+S saves the widget's attributes")
+with open(document, encoding="latin-1") as f:
+    saved = f.read()
+check(saved.count("$jgp$\n$p$\n0\n") == 1, f"the saved button goes to the first page ({saved.count('$jgp$')})")
 
 # A button placed beside "go" takes the kind's next number, jbtn2; deleted,
 # it leaves the number to the next button.

@@ -6,7 +6,11 @@ list and buttons show and answer clicks.
 `pellwick dialog 4616 --show` opens the table in the form of the document's
 script version: "Classes" for ActionScript 3. The first page's Add button must show in a screenshot (its
 label's dark pixels, where before the tab control's empty page area was
-drawn over it); the Fonts tab then brings the Fonts page up, as drawn. The table is shown on
+drawn over it); the Fonts tab then brings the Fonts page up, as drawn. Its
+Add takes the face Add Font shows and asks for the font's class (base class
+flash.text.Font); a second face is refused that class with "Class name is
+already used." and takes it in another case; Export takes the first out of
+the movie and Delete the second, as the saved library shows. The table is shown on
 a document whose library holds a clip and a button: the clip takes the class
 HeroClip through "Class Name", which the button is then refused with "Class
 name is already used."; the saved document names the class once. Enter
@@ -97,6 +101,36 @@ def class_name(row, name):
         settle()
 
 
+def font_values():
+    """The export columns of the Fonts page's rows."""
+    fonts = tab("Fonts")
+    return [r["value"] for r in (fonts or {}).get("rows", [])]
+
+
+def font_row(test):
+    """The Fonts page's row whose export columns pass `test`."""
+    return next((r for r in (tab("Fonts") or {}).get("rows", []) if test(r["value"])), None)
+
+
+def add_font(name):
+    """Add on the Fonts page, OK in Add Font, `name` typed into the class box
+    the new font asks in, its base class shown as the font class."""
+    click_node(next(n for n in find_nodes(tree_window(TITLE, timeout=5), id=1769) if n.get("visible")))
+    face = tree_window("Add Font", 20, "Add opens Add Font")
+    if not check(face is not None, "Add on the Fonts page opens Add Font"):
+        return
+    click_node(find_node(face, id=1))
+    details = tree_window("Class Name", 30, "the new font asks for its class")
+    if check(details is not None, "OK in Add Font asks for the new font's class"):
+        base = (find_node(details, id=30046) or {}).get("text")
+        check(base == "flash.text.Font", f"its base class is the font class ({base!r})")
+        click_node(find_node(details, id=CLASS_BOX))
+        xdotool("key", "ctrl+a", "BackSpace")
+        xdotool("type", name)
+        click_node(find_node(details, id=1))
+        settle()
+
+
 # The library's clip and button of library.zev: the clip takes a class, the
 # button is refused the same one; the saved document has the clip's alone.
 CLASS_BUTTON, CLASS_BOX = 1816, 30042
@@ -122,6 +156,41 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
         xdotool("mousemove", str(x + 200), str(y + 10), "click", "1")
         settle()
         page_shows("the Fonts tab", "link-names-fonts")
+        # Add takes the face Add Font shows and asks for its class next; a
+        # second face is refused that class, then takes it in another case.
+        add_font("Headline")
+        fonts = font_values()
+        check(fonts == ["Headline\tyes"], f"the Fonts page lists the new font by its class, exported ({fonts})")
+        add_font("Headline")
+        check(answer_message("Class name is already used.", "the first font's class is refused to the second")
+              is not None, "the second font is refused the first one's class")
+        fonts = font_values()
+        check(sorted(fonts) == ["\tyes", "Headline\tyes"], f"the second font keeps no class ({fonts})")
+        second = font_row(lambda value: not value.startswith("Headline"))
+        if second:
+            class_name(second, "headline")
+        check(sorted(font_values()) == ["Headline\tyes", "headline\tyes"],
+              f"a class differing in case is taken ({font_values()})")
+        # Export on the first font takes it out of the movie; Delete takes the second.
+        first = font_row(lambda value: value.startswith("Headline"))
+        if first:
+            click_node(first)
+            settle()
+            click_node(next(n for n in find_nodes(tree_window(TITLE, timeout=5), id=30054) if n.get("visible")))
+            box = tree_window("Export", 10, "Export asks whether the font goes into the movie")
+            if box:
+                click_node(find_node(box, id=30044))
+                settle()
+                click_node(find_node(box, id=1))
+                settle()
+        second = font_row(lambda value: value.startswith("headline"))
+        if second:
+            click_node(second)
+            settle()
+            click_node(next(n for n in find_nodes(tree_window(TITLE, timeout=5), id=1665) if n.get("visible")))
+            settle()
+        check(font_values() == ["Headline\tno"], f"Export and Delete leave the first font, not exported "
+              f"({font_values()})")
         clips = tab("Movie Clips")
         columns_drawn(clips, (220, 150, 50), "the Movie Clips page")
         if check(clips is not None and [r["label"] for r in clips["rows"]] == ["Hero"], "Movie Clips lists Hero"):
@@ -148,6 +217,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
     with open(saved, encoding="latin-1") as f:
         text = f.read()
     check(text.count("HeroClip") == 1, f"the saved document names one class HeroClip ({text.count('HeroClip')})")
+    font = re.findall(r"\$cl\$\n(\w*)\n\$bc\$\nflash\.text\.Font\n\$ex\$\n(\d)\n", text)
+    check(font == [("Headline", "0")], f"the saved library keeps the one font, class Headline, not exported ({font})")
 
 # The same library in an ActionScript 1/2 document: "Linkage ID" names the
 # clip, and the button is refused the clip's name.

@@ -21,7 +21,9 @@ a lent program folder lists its enumeration without the empty pieces and
 one font per typeface file; Cancel, saved: the bytes are the same. The
 score's Motion Script... on the text opens the same gallery.
 3D: Effects > 3D... on the text gives its advice, whose "Don't show again"
-is ticked; "Turn Around" chosen, OK, saved: the text carries the effect;
+is ticked; "Turn Around" chosen, its Colour row's "..." opens the colour
+chooser on the row's #2E6BD1, blue taken there is written "0x0000ff", OK,
+saved: the text carries the effect in blue;
 opened again it shows it and no advice, "No effect" chosen, Cancel,
 saved: the bytes are the same. The unnamed spectrum's window is "Object
 Properties" with its seven look rows and empty Effects and Behavior pages.
@@ -272,7 +274,30 @@ def effect_rows():
     return {r["label"]: r for r in (control(THREE_D, EFFECTS) or {}).get("rows", [])}
 
 
-def choose_3d(label, button, advice=None):
+def three_d_colour(hex_text):
+    """The chosen effect's Colour row: its "..." opens the colour chooser on
+    the row's colour, which takes `hex_text`; the chooser's first hex box
+    text and the row's text after."""
+    grid = lambda t: find_node(tree_window(THREE_D, 1) or {}, id=1645)
+    row = next((r for r in (grid(read_tree()) or {}).get("rows", []) if r["label"].strip() == "Colour"), None)
+    if not check(row is not None, "the effect has a Colour row"):
+        return None, None
+    click_node(row)
+    settle()
+    button = wait_for(lambda t: find_node(grid(t), **{"class": "Button", "text": "...", "visible": True}), 10,
+                      "the Colour row shows its ... button")
+    if not button:
+        return None, None
+    click_node(button)
+    chooser = tree_window("Color Option", 15, "the Colour row opens the colour chooser")
+    shown = (find_node(chooser or {}, id=1696) or {}).get("text")
+    if chooser:
+        take_colour("#" + hex_text)
+    row = next((r for r in (grid(read_tree()) or {}).get("rows", []) if r["label"].strip() == "Colour"), {})
+    return shown, row.get("value")
+
+
+def choose_3d(label, button, advice=None, colour=None):
     select(TEXT)
     menu_command("Effects", "3D...")
     if not tree_window(THREE_D, 20, "Effects > 3D... opens its dialog"):
@@ -296,6 +321,10 @@ def choose_3d(label, button, advice=None):
         click_node(rows[label])
         settle()
         check(effect_rows()[label].get("selected"), f"a click chooses {label}")
+    if colour:
+        shown, written = three_d_colour(colour)
+        check(shown == "#2E6BD1", f"the chooser shows the row's 0x2e6bd1 ({shown!r})")
+        check(written == "0x" + colour, f"the row takes 0x{colour} ({written!r})")
     click_node(control(THREE_D, button))
     check(window_gone(THREE_D), "the 3D dialog closes")
     return chosen
@@ -373,10 +402,11 @@ if check(score_effect_entry("Motion Script...", pick_top=False), "the score's ad
 check(close_by_caption("Effects"), "the score closes")
 
 # The HTML5 3D effect on the text: OK keeps it, Cancel leaves it.
-check(choose_3d("Turn Around", OK, advice=True) == "No effect", "the plain text starts with No effect")
+check(choose_3d("Turn Around", OK, advice=True, colour="0000ff") == "No effect", "the plain text starts with No effect")
 check(save_by_keys(document), "Ctrl+S saves the 3D text")
 check(re.search(rb"\$3dh\$\r?\n\$id\$\r?\n[^\r\n]+\r?\n\$n\$\r?\nTurn Around\r?\n", saved()) is not None,
       "the saved text carries its Turn Around effect")
+check(b"0x0000ff" in saved(), "the saved effect has the blue chosen")
 before = saved()
 check(choose_3d("No effect", CANCEL, advice=False) == "Turn Around", "opened again it shows Turn Around")
 check(save_by_keys(document), "Ctrl+S saves after Cancel")

@@ -10,14 +10,17 @@ Label row; its Icon and Mini drop-downs go to Quince alone; its Action row
 opens its Button Actions; its window's close box closes it, the editor staying.
 A text input, a check box and a radio box placed
 from the widgets drawer ask their captions when placed and again from their
-rows; the text input's text may be emptied. Ctrl+S saves; the page
-the program exports from the saved file holds the widgets in that order.
+rows; the text input's text may be emptied. A navbar placed from the
+Objects menu takes buttons One and Two in its Content editor. Ctrl+S saves;
+the page the program exports from the saved file holds the widgets in that
+order, and its navbar marks One, the first page's item, active, as
+Chromium shows it.
 The copy's font lacks the "A" of Apple, which the program makes again when
 the document opens: a Ctrl+S straight after opening saves it.
 (While the editor's property window is open the program does not go idle,
 so the waits after clicks in it are short; each step waits for the tree.)
 
-Usage: drive_widget_groups.py PELLWICK XVFB_DIR WORK_DIR
+Usage: drive_widget_groups.py PELLWICK XVFB_DIR WORK_DIR CLIENTS_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -28,7 +31,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
 
-PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+PELLWICK, XVFB_DIR, WORK, CLIENTS = sys.argv[1:5]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
 with open(REGISTRY) as f:
@@ -276,6 +279,25 @@ for dy, kind, caption, label in ((150, "CheckBox", "Checkbox Label", "Kiwi"),
         if open_row_editor(f"JQuery {kind}", row, caption):
             check(answer(caption, label + "s"), f"the {kind.lower()}'s {row} row asks {caption} again")
 
+# A navbar from the Objects menu stands above the page, at its top; its
+# Content editor takes two buttons.
+NAVBAR, NAVBAR_EDITOR = "JQuery Navbar nbar1", "Content of Navbar nbar1"
+if check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "Navbar (Top or Bottom)"), "the menu places a navbar"):
+    drag_on_stage((40, 150), (15, 5))
+    # Saved, the stage is found by the file's render.
+    save_by_keys(document)
+    origin = first_frame_origin(program, window, document)
+    frame = tree_window("groups.zev - Pellwick", 5)["rect"]
+    if not window_of(read_tree()):
+        xdotool("key", "p")
+        wait_for(lambda t: window_of(t), what="P shows the property window")
+    xdotool("mousemove", str(frame[0] + origin[0] + 250), str(frame[1] + origin[1] - 20), "click", "1")
+    settle()
+    if open_row_editor(NAVBAR, "Content", NAVBAR_EDITOR):
+        add(NAVBAR_EDITOR, "Button", ["Button"], "One")
+        add(NAVBAR_EDITOR, "Button", ["Button"], "Two")
+        xdotool("key", "Escape")
+        check(window_gone(NAVBAR_EDITOR), "Escape closes the navbar's editor")
 check(save_by_keys(document), "Ctrl+S saves the groups' widgets")
 close_without_saving(program, window)
 
@@ -301,4 +323,14 @@ check('id="textin1" value=""' in html, "the page's text input is empty")
 check('id="check1" data-iconpos="left" data-theme="inherit">Kiwis<' in html
       and 'id="radio1" data-iconpos="left" data-theme="inherit">Limes<' in html,
       "the page's check box and radio box carry the labels asked again")
+# The navbar's first item is the first page's own: marked active, without
+# an id; jQuery Mobile in Chromium shows it so.
+check('<li><a href="#" class="ui-btn-active ui-state-persist">One</a></li>\n      <li><a href="#">Two</a></li>' in html,
+      "the first page's navbar marks its first item active")
+report = chromium_plays(CLIENTS, os.path.dirname(page), "index.html",
+                        "window.jQuery && jQuery('#nbar1').hasClass('ui-navbar')",
+                        [{"eval": "jQuery('.ui-page-active #nbar1 a.ui-btn-active').map(function () {"
+                                  " return jQuery(this).text(); }).get().join(',')"}])
+played = (report.get("pages") or [{}])[0].get("results")
+check(played == ["One"], f"Chromium shows One as the active navbar item ({played}, {report.get('errors')})")
 finish()
