@@ -2976,17 +2976,10 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
             std::string package = parts.typePackages && i < static_cast<int>(parts.typePackages->size())
                                       ? (*parts.typePackages)[i]
                                       : std::string();
-            // The call checks the argument against a class of a named
-            // package; one of the empty package or the file's own may not be
-            // defined when the player first resolves it, and takes any value.
+            // The call checks the argument against the declared class.
             bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
                            type == "Boolean" || type == "Object" || type == "Array";
-            if (builtin)
-                made->AddParamType(type, "");
-            else if (!package.empty() && package != "private")
-                made->AddParamType(type, package);
-            else
-                made->AddParamType("*", "");
+            made->AddParamType(type, builtin ? std::string() : package);
             if (parameter.m_DefaultKind != -1)
                 made->AddOptional(parameter.m_DefaultKind, parameter.m_IntegerDefault, parameter.m_DoubleDefault,
                                   parameter.m_StringDefault, parameter.m_NaNDefault != 0,
