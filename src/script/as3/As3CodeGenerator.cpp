@@ -2938,6 +2938,18 @@ void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& fra
         if (taken.insert(variable.name).second) MakeTimelineSlot(instance, variable);
 }
 
+namespace {
+
+// Whether the export compiles a class of this name and package (the empty
+// one, or the private namespace of a file's own classes).
+bool ClassCompiledHere(const CMethodInfoAS3& method, const std::string& package, const std::string& type) {
+    const auto* holder = dynamic_cast<const CSymbolHolder*>(method.m_pHolder);
+    const CAs3Tables* tables = holder ? holder->m_pTables : nullptr;
+    return tables && !type.empty() && tables->FindSymbolHolder(package, type);
+}
+
+}  // namespace
+
 void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
                                           const std::vector<Cfunction_general*>& functions,
                                           CMethodInfoAS3& enclosing) {
@@ -2976,10 +2988,17 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
             std::string package = parts.typePackages && i < static_cast<int>(parts.typePackages->size())
                                       ? (*parts.typePackages)[i]
                                       : std::string();
-            // The call checks the argument against the declared class.
+            // The call checks the argument against the declared class. A
+            // name no package was found for (a player class the script does
+            // not import) would stop every call: it takes any value.
             bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
                            type == "Boolean" || type == "Object" || type == "Array";
-            made->AddParamType(type, builtin ? std::string() : package);
+            if (builtin)
+                made->AddParamType(type, "");
+            else if ((!package.empty() && package != "private") || ClassCompiledHere(method, package, type))
+                made->AddParamType(type, package);
+            else
+                made->AddParamType("*", "");
             if (parameter.m_DefaultKind != -1)
                 made->AddOptional(parameter.m_DefaultKind, parameter.m_IntegerDefault, parameter.m_DoubleDefault,
                                   parameter.m_StringDefault, parameter.m_NaNDefault != 0,
