@@ -824,6 +824,9 @@ void CMainFrame::SwitchStyle(int command)
             ShowToolPalette(style);
     }
     if (command && style != before) {
+        // The skins are read again for the new style, as at start-up.
+        if (!IsHtml5Style(style))
+            LoadPlayerCatalogues();
         // The new style starts from no tool and no overlay; every style but
         // the slide show then takes the object select tool.
         EndCurrentOperation(true, true);

@@ -130,7 +130,8 @@ TEST(AbcPool, NamespacesNamesAndSets) {
         // x public and x internal: two namespaces, two names, one string "".
         w.WriteAbcMultiname("", NS_PACKAGE, "x", MN_QNAME, 0);
         w.WriteAbcMultiname("", NS_PACKAGE_INTERNAL, "x", MN_QNAME, 0);
-        // Private namespaces under two names: two entries, both anonymous.
+        // Private namespaces under two names: two entries, "*" written as
+        // string entry 0, "private" under its own name.
         w.WriteAbcNamespace("*", NS_PRIVATE);
         w.WriteAbcNamespace("private", NS_PRIVATE);
         int set = w.GetPackageNamespaceSetIndex("flash.display");
@@ -145,7 +146,7 @@ TEST(AbcPool, NamespacesNamesAndSets) {
     ASSERT_EQ(abc.namespaces.size(), 6u);
     EXPECT_EQ(abc.namespaces[1].name, abc.namespaces[2].name);
     EXPECT_EQ(abc.namespaces[3].name, 0u);
-    EXPECT_EQ(abc.namespaces[4].name, 0u);
+    EXPECT_EQ(abc.strings[abc.namespaces[4].name], "private");
     ASSERT_EQ(abc.nssets.size(), 2u);
     EXPECT_EQ(abc.nssets[1], std::vector<uint32_t>{5});
     EXPECT_EQ(abc.NameText(1), "::x");

@@ -738,6 +738,45 @@ TEST(As3Code, SignaturesNameClassesAfterThePackageInThePrivateNamespace) {
     EXPECT_EQ(c.abc.namespaces[type.ns].kind, 0x05);
 }
 
+TEST(As3Code, PrivateNamespacesKeepTheirNamesAndNameTheFilesOwnClasses) {
+    Compiled c = Compile(kOwnMemberSource, "Main.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    // The namespace of file-private classes and private members is written
+    // under its name.
+    std::set<std::string> names;
+    for (const abc_check::Namespace& ns : c.abc.namespaces)
+        if (ns.kind == 0x05) names.insert(c.abc.strings[ns.name]);
+    EXPECT_EQ(names, (std::set<std::string>{"private"}));
+    // A file-private class is constructed by its name in that namespace.
+    const auto forms = NameForms(c.abc, *ConstructorOf(c.abc, "Main"));
+    EXPECT_EQ(forms.at({OP_findpropstrict, "Bag"}), "qname 5");
+    EXPECT_EQ(forms.at({OP_constructprop, "Bag"}), "qname 5");
+}
+
+TEST(As3Code, AFilterKeepsItsItemInTwoRegistersAndFreesBoth) {
+    const std::string source = "package {\nimport flash.display.Sprite;\npublic class Sieve extends Sprite {\n"
+                               "  public function pick(x:XML):int { return x.i.(@id == \"2\").length(); }\n"
+                               "}\n}\n";
+    Compiled c = Compile(source, "Sieve.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* pick = MethodOf(c.abc, "Sieve", "pick");
+    ASSERT_NE(pick, nullptr);
+    std::vector<int64_t> copies, killed;
+    for (size_t i = 0; i + 5 < pick->instructions.size(); ++i) {
+        const auto& in = pick->instructions;
+        if (in[i].opcode == OP_nextvalue && in[i + 1].opcode == OP_dup && in[i + 3].opcode == OP_dup &&
+            in[i + 5].opcode == OP_pushwith)
+            copies = {in[i + 2].operands.empty() ? in[i + 2].opcode - OP_setlocal_0 : in[i + 2].operands[0],
+                      in[i + 4].operands.empty() ? in[i + 4].opcode - OP_setlocal_0 : in[i + 4].operands[0]};
+    }
+    for (const auto& in : pick->instructions)
+        if (in.opcode == OP_kill) killed.push_back(in.operands[0]);
+    ASSERT_EQ(copies.size(), 2u) << "the item is stored twice before the with scope";
+    EXPECT_NE(copies[0], copies[1]);
+    for (int64_t r : copies) EXPECT_NE(std::find(killed.begin(), killed.end(), r), killed.end()) << r;
+}
+
 TEST(As3Code, ConstructionsPickTheirReceiverAndRepeatArgumentsWithDup) {
     const std::string source = "package {\nimport flash.display.Sprite;\npublic class Maker extends Sprite {\n"
                                "  public function Maker(a:int = 0, b:int = 0) {}\n"
@@ -761,6 +800,30 @@ TEST(As3Code, ConstructionsPickTheirReceiverAndRepeatArgumentsWithDup) {
     const auto forms = NameForms(c.abc, *MethodOf(c.abc, "Maker", "pattern"));
     EXPECT_EQ(forms.at({OP_findpropstrict, "RegExpr"}), "qname 22");
     EXPECT_EQ(forms.at({OP_constructprop, "RegExpr"}), "qname 22");
+}
+
+TEST(As3Code, LocalsStartOnTheirTypesDefaultAndRepeatedArgumentsOfTwoTypesArePushedTwice) {
+    const std::string source = "package {\nimport flash.display.Sprite;\npublic class Locals extends Sprite {\n"
+                               "  public function kinds():void { var s:String; var u:uint; var a; var o:Object;"
+                               " var n:Number = 2; if (n > 1) { var m:Number = 3; } trace(s, u, a, o, m); }\n"
+                               "  public function take(a:int, c:Number):void {}\n"
+                               "  public function pass():void { take(5, 5); }\n"
+                               "}\n}\n";
+    Compiled c = Compile(source, "Locals.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    ASSERT_NO_FATAL_FAILURE(ExpectRuns(c.abc, "Locals", {
+        {"kinds", {OP_pushnull, OP_coerce_s, OP_setlocal_1}},
+        {"kinds", {OP_pushbyte, OP_convert_u, OP_setlocal_2}},
+        {"kinds", {OP_pushundefined, OP_coerce_a, OP_setlocal_3}},
+        {"kinds", {OP_pushnull, OP_coerce, OP_setlocal}},
+        // Two equal integers for parameters of two types: pushed twice.
+        {"pass", {OP_pushbyte, OP_pushbyte, OP_callpropvoid}},
+    }));
+    // n is set by its own statement in the body; only m, inside the if,
+    // starts on not-a-number.
+    const std::vector<int> ops = Opcodes(*MethodOf(c.abc, "Locals", "kinds"));
+    EXPECT_EQ(std::count(ops.begin(), ops.end(), OP_pushnan), 1);
 }
 
 TEST(As3Code, DeletingAFixedMemberLeavesTheObjectUntouched) {

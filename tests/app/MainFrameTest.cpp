@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 #include <map>
@@ -150,6 +151,26 @@ TEST_F(MainFrameTest, EachSwitchSetsItsOwnSettings)
         EXPECT_EQ(app.m_bShowScenesIcons, c.scenesIcon);
         EXPECT_EQ(app.m_bDrawSymbols, 1);
     }
+}
+
+// A switch of the interface style reads the component skins again, as the
+// start-up of a style with components does.
+TEST_F(MainFrameTest, ASwitchOfStyleReadsTheComponentSkinsAgain)
+{
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "pellwick-style-skins";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "Bin" / "AS3" / "Skins" / "Plain");
+    frame.SwitchStyle(ID_STYLE_HTML5);
+    const char* before = std::getenv("PELLWICK_HOME");
+    const std::string kept = before ? before : "";
+    setenv("PELLWICK_HOME", home.c_str(), 1);
+    frame.SwitchStyle(ID_STYLE_WIZARDS);
+    const int skins = doc.GetComponentSkinCount();
+    if (before)
+        setenv("PELLWICK_HOME", kept.c_str(), 1);
+    else
+        unsetenv("PELLWICK_HOME");
+    EXPECT_EQ(skins, 1);
 }
 
 TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)

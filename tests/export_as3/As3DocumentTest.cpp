@@ -1177,7 +1177,7 @@ TEST_F(As3Document, TraceOutputOffLeavesTheTracesOut)
             for (const abc_check::Instruction& i : body.instructions)
                 if ((i.opcode == 0x5D || i.opcode == 0x46 || i.opcode == 0x4F) && !i.operands.empty())
                     named.insert(abc.NameText(static_cast<uint32_t>(i.operands[0])));
-        const std::vector<std::string> calls = {"trace", "unknownCall", "::said"};
+        const std::vector<std::string> calls = {"trace", "unknownCall", "private::said"};
         for (const std::string& call : calls)
             EXPECT_EQ(named.count(call), on ? 1u : 0u) << call;
     }

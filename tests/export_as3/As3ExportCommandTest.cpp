@@ -14,6 +14,7 @@
 #include "As3DocumentFixture.h"
 #include "../support/RunProgram.h"
 #include "../support/SwfTags.h"
+#include "effects/ThreeDEffects.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
@@ -210,6 +211,43 @@ TEST_F(As3ExportCommand, ALibraryItemsClassDefinesThePackageAFrameImports)
         }
         fs::remove(out);
     }
+}
+
+// A text with the test 3D effect, exported by the command with a template
+// of the program folder: the template's functions evaluate nothing, a
+// postfix step gives the value it had and an if picks its branch, so the
+// movie is the one a template setting the scale alone gives.
+TEST_F(As3ExportCommand, ATestTemplateRunsAsTheScriptItIs)
+{
+    const fs::path home = m_Folder / "home";
+    fs::create_directories(home / "3D Scripts" / "Test");
+    for (const auto& entry : fs::directory_iterator(PELLWICK_RESOURCE_DIR))
+        if (entry.path().filename() != "3D Scripts")
+            fs::create_symlink(entry.path(), home / entry.path().filename());
+    As3TestDocument t;
+    t.Doc().m_SwfVersion = 8;
+    t.Frame(0);
+    CShapeText* text = t.OutlinedText("H", 400, 40);
+    auto* effect = new CTest3d;
+    effect->SetFrameCount(2);
+    text->Add3dEffect(effect);
+    t.Place<CTextByFrame>(text, 0, 100, 100);
+    const fs::path document = t.m_Folder / "doc.zev";
+    ASSERT_EQ(t.Doc().SaveDocumentFile(document, 0), 1) << t.Messages().LastText();
+    auto exported = [&](const std::string& script) {
+        std::ofstream(home / "3D Scripts" / "Test" / "effect.txt", std::ios::binary) << script;
+        const fs::path out = m_Folder / "three-d.swf";
+        fs::remove(out);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", out.string()},
+                                          {{"TMPDIR", (m_Folder / "tmp").string()}, {"PELLWICK_HOME", home.string()}});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return ReadAll(out);
+    };
+    const std::string twice = exported("xscale = 2;\n");
+    EXPECT_NE(twice, exported("xscale = 3;\n")) << "the template makes the movie";
+    EXPECT_EQ(exported("function grow() { xscale = 9; }\nx = 1;\ny = x++;\n"
+                       "if (y == 1) { xscale = 2; } else { xscale = 3; }\n"),
+              twice);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ opens the editor at once. While the movie plays the four commands are
 greyed in their submenu. The document exported with Main as its class
 runs the class in Ruffle (its trace); with folders in the settings the
 project folder's class comes first, then the first folder's of the list.
+On a version-10 document Open Class... asks nothing, and a class file
+that cannot be read is told and opens no editor.
 
 Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -425,6 +427,30 @@ result = subprocess.run(["node", RUFFLE_RUN, "--batch", batch], capture_output=T
 traces = [(m.get("traces") or [None])[0] for m in json.loads(result.stdout or "{}").get("movies", [])]
 check(traces == ["class made", "class of lib_b"],
       f"the project folder's class comes first, then the first folder's of the list ({traces} {result.stderr[-300:]})")
+
+# A version-10 document: Open Class... asks nothing and keeps the version;
+# a class file that cannot be read is told and opens no editor.
+document10 = os.path.join(WORK, "timeline10.zev")
+with open(document, encoding="latin-1") as f:
+    lines = f.read().split("\n")
+lines[lines.index("$fv$") + 1] = "10"
+with open(document10, "w", encoding="latin-1") as f:
+    f.write("\n".join(lines))
+unreadable = os.path.join(WORK, "Pipe.as")
+os.mkfifo(unreadable)
+program, _ = open_document(document10)
+classes_command("o")
+if check(tree_window("Open", 15) is not None and not showing("Pellwick"),
+         "Open Class... on a player-10 document asks no question"):
+    settle()
+    xdotool("type", "--delay", "5", unreadable)
+    xdotool("key", "Return")
+    check(answer("Could not open the file"), "a class file that cannot be read is told")
+    check(not showing(EDITOR_TITLE), "and opens no editor")
+xdotool("key", "alt+F4")
+code, err = program.end()
+# Left unchanged (version 10 kept), the document closes without a question.
+check(code == 0, f"Alt+F4 ends with 0 and no question ({code}) {err.strip()[-300:]}")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

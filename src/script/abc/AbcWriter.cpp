@@ -304,8 +304,9 @@ void CAbcWriter::WriteAbcConstantPool() {
     for (size_t i = 1; i < m_Pool.m_NamespacesAS3.size(); ++i) {
         const CNamespaceAS3& ns = *m_Pool.m_NamespacesAS3[i];
         WriteUI8(ns.m_nKind);
-        // Private namespaces are anonymous, whatever they were registered as.
-        int name = ns.m_nKind == NS_PRIVATE ? 0 : m_Pool.FindAbcString(ns.m_strName, 0);
+        // The any-name "*" is string entry 0; an unnamed private namespace
+        // is written with it too.
+        int name = ns.m_nKind == NS_PRIVATE && ns.m_strName.empty() ? 0 : m_Pool.FindAbcString(ns.m_strName, 0);
         if (name < 0) throw CAbcError("namespace name not in the string pool: " + ns.m_strName);
         WriteU30(name);
     }

@@ -222,6 +222,7 @@ public:
     void Compile(bool receiverScope, const std::vector<Cstmt*>& statements, const Cstmt_list* body,
                  const std::vector<Cfunction_general*>& hoisted, bool constructor, bool propertyVars) {
         varsAreProperties = propertyVars;
+        ownBody = body;
         // Call arguments ask this body for the parameter types of what they call.
         struct QueriesScope {
             CAbcWriter& writer;
@@ -351,12 +352,11 @@ public:
             for (const auto& v : vars) {
                 // As in a register: the arguments object until assigned.
                 const bool argumentsObject = ownArguments && v.name == "arguments";
-                if (!argumentsObject && !HasTypedDefault(v.type)) continue;
                 w.EmitGetLocal(activationRegister);
                 if (argumentsObject)
                     w.EmitGetLocal(1 + paramCount);
                 else
-                    PushDefault(v.type);
+                    PushDefault(v);
                 w.EmitAbcOpInt(OP_setslot, locals[v.name].slot);
             }
         } else {
@@ -372,7 +372,9 @@ public:
                 }
                 int reg = Take();
                 locals[v.name] = Local{reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
-                PushDefault(v.type);
+                // The body's own statement sets it before anything reads it.
+                if (InitialisedInBody(v.name)) continue;
+                PushDefault(v);
                 w.EmitSetLocal(reg);
             }
         }
@@ -1100,17 +1102,38 @@ private:
     static bool HasTypedDefault(const std::string& type) {
         return !type.empty() && type != "*";
     }
-    void PushDefault(const std::string& type) {
-        if (type == "int" || type == "uint")
+    // Whether a variable statement standing directly in the body gives
+    // `name` its value.
+    bool InitialisedInBody(const std::string& name) const {
+        for (int i = 0; ownBody && i < ownBody->GetCount(); ++i) {
+            const Cstmt* s = ownBody->GetAt(i);
+            if (!s || s->kind != SK_VARIABLE) continue;
+            const Cvar_list* list = static_cast<const Cstmt_variable*>(s)->declarations.get();
+            for (int j = 0; list && j < list->GetCount(); ++j)
+                if (list->GetAt(j)->name == name && list->GetAt(j)->initializer) return true;
+        }
+        return false;
+    }
+    // The value a local holds before the code stores one, typed as the
+    // local is.
+    void PushDefault(const Declared& v) {
+        const std::string& type = v.type;
+        if (type == "int") {
             w.EmitAbcOpInt(OP_pushbyte, 0);
-        else if (type == "Number")
+        } else if (type == "uint") {
+            w.EmitAbcOpInt(OP_pushbyte, 0);
+            w.EmitAbcOp(OP_convert_u);
+        } else if (type == "Number") {
             w.EmitAbcOp(OP_pushnan);
-        else if (type == "Boolean")
+        } else if (type == "Boolean") {
             w.EmitAbcOp(OP_pushfalse);
-        else if (type.empty() || type == "*")
+        } else if (type.empty() || type == "*") {
             w.EmitAbcOp(OP_pushundefined);
-        else
+            w.EmitAbcOp(OP_coerce_a);
+        } else {
             w.EmitAbcOp(OP_pushnull);
+            if (type != "void") Coerce(Local{-1, 0, type, false, v.typePackage, v.typeArgs, v.typeArgPackages});
+        }
     }
 
     void NewFunction(const Cfunction_general* f) {
@@ -1954,11 +1977,15 @@ private:
         const int toTest = w.EmitForwardBranch(OP_jump);
         const int top = Label();
         const int item = Temp();
+        const int copy = Temp();
         w.EmitGetLocal(source);
         w.EmitGetLocal(index);
         w.EmitAbcOp(OP_nextvalue);
         w.EmitAbcOp(OP_dup);
         w.EmitSetLocal(item);
+        // A second copy of the item, as the filter's five registers hold it.
+        w.EmitAbcOp(OP_dup);
+        w.EmitSetLocal(copy);
         PushScopeOp(nullptr, true);
         filterItems.push_back(item);
         Value(predicate);
@@ -1970,7 +1997,9 @@ private:
         OpLate(OP_setproperty);
         Patch(skip);
         PopScope();
+        w.EmitKill(copy);
         w.EmitKill(item);
+        Free(copy);
         Free(item);
         Patch(toTest);
         w.EmitAbc(OP_hasnext2, "", 0, "", 0, source, index, nullptr, nullptr);
@@ -2689,7 +2718,10 @@ private:
             }
             // A user class the construction alone found (a carried movie's
             // bytes class) is named in the package found for it.
-            const std::string& package = !id->package.empty() || !n->IsNewFunction() ? id->package : n->package;
+            std::string package = !id->package.empty() || !n->IsNewFunction() ? id->package : n->package;
+            // A class declared after its file's package lives in the private
+            // namespace, and is named there.
+            if (package.empty() && IsFilePrivateClass(name, package)) package = "private";
             ConstructNamed(n, package, name);
             return;
         }
@@ -2815,6 +2847,7 @@ private:
     const Cfunction_general* node;
     CNssetContext context;
     bool varsAreProperties = false;
+    const Cstmt_list* ownBody = nullptr;
     bool activation = false;
     int activationRegister = -1;
     int nextRegister = 1;
@@ -2905,6 +2938,18 @@ void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& fra
         if (taken.insert(variable.name).second) MakeTimelineSlot(instance, variable);
 }
 
+namespace {
+
+// Whether the export compiles a class of this name and package (the empty
+// one, or the private namespace of a file's own classes).
+bool ClassCompiledHere(const CMethodInfoAS3& method, const std::string& package, const std::string& type) {
+    const auto* holder = dynamic_cast<const CSymbolHolder*>(method.m_pHolder);
+    const CAs3Tables* tables = holder ? holder->m_pTables : nullptr;
+    return tables && !type.empty() && tables->FindSymbolHolder(package, type);
+}
+
+}  // namespace
+
 void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
                                           const std::vector<Cfunction_general*>& functions,
                                           CMethodInfoAS3& enclosing) {
@@ -2943,14 +2988,14 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
             std::string package = parts.typePackages && i < static_cast<int>(parts.typePackages->size())
                                       ? (*parts.typePackages)[i]
                                       : std::string();
-            // The call checks the argument against a class of a named
-            // package; one of the empty package or the file's own may not be
-            // defined when the player first resolves it, and takes any value.
+            // The call checks the argument against the declared class. A
+            // name no package was found for (a player class the script does
+            // not import) would stop every call: it takes any value.
             bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
                            type == "Boolean" || type == "Object" || type == "Array";
             if (builtin)
                 made->AddParamType(type, "");
-            else if (!package.empty() && package != "private")
+            else if ((!package.empty() && package != "private") || ClassCompiledHere(method, package, type))
                 made->AddParamType(type, package);
             else
                 made->AddParamType("*", "");

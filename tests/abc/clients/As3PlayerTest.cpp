@@ -778,6 +778,12 @@ const std::vector<PlayerCase>& Cases() {
                    "trace(area(new Rectangle(0, 0, 2, 3)), named(null), named(new Sprite()));\n"
                    "try { area(v); trace(\"unchecked\"); } catch (e:TypeError) { trace(\"refused\", e.errorID); }"}},
          {"6 none sprite", "refused 1034"}},
+        // The same for a class of the empty package beside the script.
+        {"frame_functions_check_parameters_of_the_empty_package",
+         {{"a.as", "function held(g:Gadget):int { return g.v; }\nvar v:* = 5;\ntrace(held(new Gadget()));\n"
+                   "try { held(v); trace(\"unchecked\"); } catch (e:TypeError) { trace(\"refused\", e.errorID); }"},
+          {"Gadget.as", "package {\npublic class Gadget { public var v:int = 4; }\n}\n"}},
+         {"4", "refused 1034"}},
         {"named_function_expressions_call_themselves",
          {{"a.as", "var fact:Function = function f(n:int):int { return n <= 1 ? 1 : n * f(n - 1); };\n"
                    "function depth():int { var g:Function = function h(k:int):int { return k > 0 ? h(k - 1) + 1 : 0; };"
