@@ -373,6 +373,26 @@ TEST(Bones, ShapesOwnAndCopyTheirSkeleton)
     EXPECT_FALSE(owner.HasSkeleton());
 }
 
+// A shape moved on the stage takes its bones along: each bone stands where
+// the start state's bone stood, moved by the same offset.
+TEST(Bones, AMovedShapeTakesItsBonesAlong)
+{
+    BoneScene scene(0, 10);
+    NSidedShape shape("S", 1);
+    NSidedByFrame owner(&shape, 0, 0, 0, 1);
+    owner.CreateSkeleton();
+    owner.GetSkeleton()->AddBone(scene.bone);
+    scene.bone = nullptr;
+    std::unique_ptr<ShapeByFrame> start(owner.Clone());
+    start->GetSkeleton()->GetBoneAt(0)->m_X = 2.0f;
+    EXPECT_EQ(owner.MatchPlacement(*start, 7.0f, 3.0f), 1);
+    EXPECT_FLOAT_EQ(owner.m_X, 7.0f);
+    const ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
+    EXPECT_FLOAT_EQ(bone->m_X, 9.0f);
+    EXPECT_FLOAT_EQ(bone->m_Y, 3.0f);
+    EXPECT_FLOAT_EQ(bone->GetVertexAt(1)->GetX(), 10.0f);
+}
+
 // A dragged bone point keeps its bone's length: it goes where the drag
 // points, at the old distance from the point next to it; a drag onto that
 // point leaves it where it was.

@@ -26,7 +26,8 @@ Ctrl+Z; the bones all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked
 and the Objects menu's drawing tools off;
 Shape body gives the shape back. Ctrl+X there and Ctrl+V after it leave the
-bones in the skeleton: saved, the document opens again with its three bones. A list box of the test data
+bones in the skeleton: saved, the document opens again with its three bones;
+nudged with an arrow key, the shape takes them along. A list box of the test data
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
@@ -517,6 +518,16 @@ if kind_window("shape with bones", BONED):
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
         check(lines.count("$sj$") == 2, f"and with its 2 joints, parted and joined again ({lines.count('$sj$')})")
+        # Nudged with an arrow key, the shape takes its skeleton along.
+        bone_places = lambda saved: [(saved[i + 4], saved[i + 6]) for i, line in enumerate(saved) if line == "$bs$"]
+        placed_bones = bone_places(lines)
+        click_stage(BONED)
+        xdotool("key", "Right")
+        settle()
+        check(save_by_keys(document), "Ctrl+S writes the nudged shape")
+        nudged = bone_places(open(document, newline="").read().split("\r\n"))
+        check(len(nudged) == 3 and nudged == [(str(float(x) + 1).removesuffix(".0"), y) for x, y in placed_bones],
+              f"the nudged shape's bones move with it ({placed_bones} -> {nudged})")
         click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
         again = wait_for(bones_palette, what="Bones shows the bones tools again")
         check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],

@@ -138,6 +138,15 @@ void CSkeleton::DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float 
             bone->DrawBindingMarkers(surface, origin, zoom);
 }
 
+void CSkeleton::PlaceBonesLike(const CSkeleton& source, float dx, float dy)
+{
+    for (int b = 0; b < GetBoneCount() && b < source.GetBoneCount(); ++b)
+        if (ShapeByFrame* bone = GetBoneAt(b); bone && source.GetBoneAt(b)) {
+            bone->m_X = source.GetBoneAt(b)->m_X + dx;
+            bone->m_Y = source.GetBoneAt(b)->m_Y + dy;
+        }
+}
+
 void CSkeleton::AlignJoints(bool selectedOnly)
 {
     for (int j = 0; j < m_Joints.GetSize(); ++j)

@@ -88,6 +88,9 @@ public:
         const ShapeByFrame* bb) const;
     // Every joint's points on one stage position (see CSharedJoint).
     void AlignJoints(bool selectedOnly);
+    // Each bone stands where the same bone of `source` (a copy) stands,
+    // moved by (dx, dy).
+    void PlaceBonesLike(const CSkeleton& source, float dx, float dy);
     // Each bone draws its point handles (binding markers).
     void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
                          IntPoint origin, float zoom) const;

@@ -117,14 +117,10 @@ int CShapeGroup::MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& refere
     const int answer = PairWithSource(*this, reference, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         return c.MoveRelativeTo(keyFrame, s, dx, dy);
     });
-    const CSkeleton* mine = GetSkeleton();
+    CSkeleton* mine = GetSkeleton();
     const CSkeleton* theirs = reference.GetSkeleton();
     if (IsSelectedAsWhole() && mine && theirs)
-        for (int b = 0; b < mine->GetBoneCount() && b < theirs->GetBoneCount(); ++b)
-            if (ShapeByFrame* bone = mine->GetBoneAt(b); bone && theirs->GetBoneAt(b)) {
-                bone->m_X = theirs->GetBoneAt(b)->m_X + dx;
-                bone->m_Y = theirs->GetBoneAt(b)->m_Y + dy;
-            }
+        mine->PlaceBonesLike(*theirs, dx, dy);
     return answer;
 }
 
