@@ -393,6 +393,49 @@ TEST(Bones, AMovedShapeTakesItsBonesAlong)
     EXPECT_FLOAT_EQ(bone->GetVertexAt(1)->GetX(), 10.0f);
 }
 
+// A shape turned, flipped or stretched as a whole takes its bones along;
+// with only a point of it selected they stay.
+TEST(Bones, AShapeTransformedAsAWholeTransformsItsBones)
+{
+    const struct {
+        const char* what;
+        bool whole;
+        void (*apply)(NSidedByFrame& shape, const NSidedByFrame& start);
+        float x, y;  // where the bone's second point (10, 10) goes
+    } cases[] = {
+        {"quarter turn about (0, 0)", true,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.RotateSelected(r, 0, 0, 0, 0, 1, 0, 0, 0); }, 10, -10},
+        {"flip about x = 5", true, [](NSidedByFrame& s, const NSidedByFrame&) { s.FlipSelectedHorizontally(5); }, 0,
+         10},
+        {"flip about y = 4", true, [](NSidedByFrame& s, const NSidedByFrame&) { s.FlipSelectedVertically(4); }, 10,
+         -2},
+        {"stretch of the right edge", true,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.StretchSelected(r, 0, 10, 0, 10, 0, 1, 0, 0); }, 20, 10},
+        {"turn with a point selected", false,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.RotateSelected(r, 0, 0, 0, 0, 1, 0, 0, 0); }, 10, 10},
+    };
+    for (const auto& c : cases) {
+        BoneScene scene(0, 10);
+        NSidedShape shape("S", 1);
+        NSidedByFrame owner(&shape, 0, 0, 0, 1);
+        owner.AddLineVertex(0, 0, 0);
+        owner.AddLineVertex(10, 0, 0);
+        owner.AddLineVertex(10, 10, 0);
+        owner.CreateSkeleton();
+        owner.GetSkeleton()->AddBone(scene.bone);
+        scene.bone = nullptr;
+        if (c.whole)
+            owner.Select();
+        else
+            owner.GetVertexAt(0)->Select();
+        std::unique_ptr<ShapeByFrame> start(owner.Clone());
+        c.apply(owner, static_cast<const NSidedByFrame&>(*start));
+        const CVertexByFrame* point = owner.GetSkeleton()->GetBoneAt(0)->GetVertexAt(1);
+        EXPECT_NEAR(point->GetX(), c.x, 1e-4) << c.what;
+        EXPECT_NEAR(point->GetY(), c.y, 1e-4) << c.what;
+    }
+}
+
 // A dragged bone point keeps its bone's length: it goes where the drag
 // points, at the old distance from the point next to it; a drag onto that
 // point leaves it where it was.
