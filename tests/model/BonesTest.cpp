@@ -45,6 +45,18 @@ struct BoneScene {
     CBonesByFrame* bone = nullptr;
 };
 
+// A drawn shape whose skeleton holds the scene's one bone.
+struct BonedShape : BoneScene {
+    BonedShape(float x0, float x1, float y = 10) : BoneScene(x0, x1, y)
+    {
+        owner.CreateSkeleton();
+        owner.GetSkeleton()->AddBone(bone);
+        bone = nullptr;
+    }
+    NSidedShape shape{"S", 1};
+    NSidedByFrame owner{&shape, 0, 0, 0, 1};
+};
+
 TEST(Skeleton, EmptyRecordAndCopiesNamingTheirOwnBones)
 {
     CZevMovie movie;
@@ -377,12 +389,8 @@ TEST(Bones, ShapesOwnAndCopyTheirSkeleton)
 // the start state's bone stood, moved by the same offset.
 TEST(Bones, AMovedShapeTakesItsBonesAlong)
 {
-    BoneScene scene(0, 10);
-    NSidedShape shape("S", 1);
-    NSidedByFrame owner(&shape, 0, 0, 0, 1);
-    owner.CreateSkeleton();
-    owner.GetSkeleton()->AddBone(scene.bone);
-    scene.bone = nullptr;
+    BonedShape scene(0, 10);
+    NSidedByFrame& owner = scene.owner;
     std::unique_ptr<ShapeByFrame> start(owner.Clone());
     start->GetSkeleton()->GetBoneAt(0)->m_X = 2.0f;
     EXPECT_EQ(owner.MatchPlacement(*start, 7.0f, 3.0f), 1);
@@ -415,15 +423,11 @@ TEST(Bones, AShapeTransformedAsAWholeTransformsItsBones)
          [](NSidedByFrame& s, const NSidedByFrame& r) { s.RotateSelected(r, 0, 0, 0, 0, 1, 0, 0, 0); }, 10, 10},
     };
     for (const auto& c : cases) {
-        BoneScene scene(0, 10);
-        NSidedShape shape("S", 1);
-        NSidedByFrame owner(&shape, 0, 0, 0, 1);
+        BonedShape scene(0, 10);
+        NSidedByFrame& owner = scene.owner;
         owner.AddLineVertex(0, 0, 0);
         owner.AddLineVertex(10, 0, 0);
         owner.AddLineVertex(10, 10, 0);
-        owner.CreateSkeleton();
-        owner.GetSkeleton()->AddBone(scene.bone);
-        scene.bone = nullptr;
         if (c.whole)
             owner.Select();
         else
@@ -452,12 +456,8 @@ TEST(Bones, ADraggedBonePointKeepsTheBonesLength)
         {1, -10, 0, 10, 0},
     };
     for (const auto& c : cases) {
-        BoneScene scene(0, 10, 0);
-        NSidedShape shape("S", 1);
-        NSidedByFrame owner(&shape, 0, 0, 0, 1);
-        owner.CreateSkeleton();
-        owner.GetSkeleton()->AddBone(scene.bone);
-        scene.bone = nullptr;
+        BonedShape scene(0, 10, 0);
+        NSidedByFrame& owner = scene.owner;
         std::unique_ptr<ShapeByFrame> start(owner.Clone());
         ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
         bone->GetVertexAt(c.point)->Select();
