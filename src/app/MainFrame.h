@@ -636,7 +636,7 @@ private:
                          const std::function<void(ShapeByFrame&, const std::string&)>& apply);
     // The component version rows: 9, 8 or 6.
     void ApplyComponentVersionChoice(int version);
-    void FollowSelectedFill();
+    void FollowSelectedFill(const CSelectionValues& values);
     // The stage position that the dialogs count from: the movie frame's
     // corner while the main movie is edited, else the stage origin.
     void ShownOffset(float& ox, float& oy) const;

@@ -264,7 +264,7 @@ void CMainFrame::OpenPropertiesPanel()
 void CMainFrame::BuildPropertiesDialog(CSelectionValues values)
 {
     m_ShownValues = std::move(values);
-    FollowSelectedFill();
+    FollowSelectedFill(m_ShownValues);
     std::unique_ptr<CPropertiesDlg> panel = MakePropertiesDlg(m_ShownValues, PropertiesContext());
     // Every kind opens with the size the user last gave one, at the place
     // of the settings: the last window's when one was closed this run, else
@@ -328,8 +328,12 @@ void CMainFrame::ClosePropertiesPanel()
 
 void CMainFrame::UpdatePropertiesPanel()
 {
-    if (!m_pPropertiesDlg || !m_bPropertiesOpen || !m_pPropertiesDlg->m_hWnd)
+    if (!m_pPropertiesDlg || !m_bPropertiesOpen || !m_pPropertiesDlg->m_hWnd) {
+        // Filled Shape and Last Segment Closed start from the selection
+        // with the window closed too.
+        FollowSelectedFill(SelectionValues());
         return;
+    }
     CSelectionValues values = SelectionValues();
     // After a commit the rows are shown again even when the objects refused
     // the change, so that a row never shows what they do not hold.
@@ -354,7 +358,7 @@ void CMainFrame::UpdatePropertiesPanel()
         return;
     m_nShownCommits = commits;
     m_ShownValues = std::move(values);
-    FollowSelectedFill();
+    FollowSelectedFill(m_ShownValues);
     m_pPropertiesDlg->Refresh(m_ShownValues);
     // A change reaches the stage's keys again (Ctrl+Z, Ctrl+S).
     if (!KeysStayPut(m_pPropertiesDlg.get(), m_hWnd))
@@ -368,14 +372,14 @@ bool CMainFrame::KeysInPropertyList() const
     return list && list->m_hWnd && focus && (focus == list->m_hWnd || platform::IsChild(list->m_hWnd, focus));
 }
 
-void CMainFrame::FollowSelectedFill()
+void CMainFrame::FollowSelectedFill(const CSelectionValues& values)
 {
     // The "Is filled" and "Is closed" rows post Filled Shape and Last
     // Segment Closed, which toggle: they must start from the selected
     // object's state.
-    const int filled = m_ShownValues.summary.m_nFilled;
-    const int closed = m_ShownValues.summary.m_nClosed;
-    if (!m_pPropertyCommands || !m_ShownValues.drawn)
+    const int filled = values.summary.m_nFilled;
+    const int closed = values.summary.m_nClosed;
+    if (!m_pPropertyCommands || !values.drawn)
         return;
     if (filled == 0 || filled == 1)
         m_pPropertyCommands->SetCurrentFilled(filled == 1);

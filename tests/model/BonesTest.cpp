@@ -45,6 +45,18 @@ struct BoneScene {
     CBonesByFrame* bone = nullptr;
 };
 
+// A drawn shape whose skeleton holds the scene's one bone.
+struct BonedShape : BoneScene {
+    BonedShape(float x0, float x1, float y = 10) : BoneScene(x0, x1, y)
+    {
+        owner.CreateSkeleton();
+        owner.GetSkeleton()->AddBone(bone);
+        bone = nullptr;
+    }
+    NSidedShape shape{"S", 1};
+    NSidedByFrame owner{&shape, 0, 0, 0, 1};
+};
+
 TEST(Skeleton, EmptyRecordAndCopiesNamingTheirOwnBones)
 {
     CZevMovie movie;
@@ -373,6 +385,61 @@ TEST(Bones, ShapesOwnAndCopyTheirSkeleton)
     EXPECT_FALSE(owner.HasSkeleton());
 }
 
+// A shape moved on the stage takes its bones along: each bone stands where
+// the start state's bone stood, moved by the same offset.
+TEST(Bones, AMovedShapeTakesItsBonesAlong)
+{
+    BonedShape scene(0, 10);
+    NSidedByFrame& owner = scene.owner;
+    std::unique_ptr<ShapeByFrame> start(owner.Clone());
+    start->GetSkeleton()->GetBoneAt(0)->m_X = 2.0f;
+    EXPECT_EQ(owner.MatchPlacement(*start, 7.0f, 3.0f), 1);
+    EXPECT_FLOAT_EQ(owner.m_X, 7.0f);
+    const ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
+    EXPECT_FLOAT_EQ(bone->m_X, 9.0f);
+    EXPECT_FLOAT_EQ(bone->m_Y, 3.0f);
+    EXPECT_FLOAT_EQ(bone->GetVertexAt(1)->GetX(), 10.0f);
+}
+
+// A shape turned, flipped or stretched as a whole takes its bones along;
+// with only a point of it selected they stay.
+TEST(Bones, AShapeTransformedAsAWholeTransformsItsBones)
+{
+    const struct {
+        const char* what;
+        bool whole;
+        void (*apply)(NSidedByFrame& shape, const NSidedByFrame& start);
+        float x, y;  // where the bone's second point (10, 10) goes
+    } cases[] = {
+        {"quarter turn about (0, 0)", true,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.RotateSelected(r, 0, 0, 0, 0, 1, 0, 0, 0); }, 10, -10},
+        {"flip about x = 5", true, [](NSidedByFrame& s, const NSidedByFrame&) { s.FlipSelectedHorizontally(5); }, 0,
+         10},
+        {"flip about y = 4", true, [](NSidedByFrame& s, const NSidedByFrame&) { s.FlipSelectedVertically(4); }, 10,
+         -2},
+        {"stretch of the right edge", true,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.StretchSelected(r, 0, 10, 0, 10, 0, 1, 0, 0); }, 20, 10},
+        {"turn with a point selected", false,
+         [](NSidedByFrame& s, const NSidedByFrame& r) { s.RotateSelected(r, 0, 0, 0, 0, 1, 0, 0, 0); }, 10, 10},
+    };
+    for (const auto& c : cases) {
+        BonedShape scene(0, 10);
+        NSidedByFrame& owner = scene.owner;
+        owner.AddLineVertex(0, 0, 0);
+        owner.AddLineVertex(10, 0, 0);
+        owner.AddLineVertex(10, 10, 0);
+        if (c.whole)
+            owner.Select();
+        else
+            owner.GetVertexAt(0)->Select();
+        std::unique_ptr<ShapeByFrame> start(owner.Clone());
+        c.apply(owner, static_cast<const NSidedByFrame&>(*start));
+        const CVertexByFrame* point = owner.GetSkeleton()->GetBoneAt(0)->GetVertexAt(1);
+        EXPECT_NEAR(point->GetX(), c.x, 1e-4) << c.what;
+        EXPECT_NEAR(point->GetY(), c.y, 1e-4) << c.what;
+    }
+}
+
 // A dragged bone point keeps its bone's length: it goes where the drag
 // points, at the old distance from the point next to it; a drag onto that
 // point leaves it where it was.
@@ -389,12 +456,8 @@ TEST(Bones, ADraggedBonePointKeepsTheBonesLength)
         {1, -10, 0, 10, 0},
     };
     for (const auto& c : cases) {
-        BoneScene scene(0, 10, 0);
-        NSidedShape shape("S", 1);
-        NSidedByFrame owner(&shape, 0, 0, 0, 1);
-        owner.CreateSkeleton();
-        owner.GetSkeleton()->AddBone(scene.bone);
-        scene.bone = nullptr;
+        BonedShape scene(0, 10, 0);
+        NSidedByFrame& owner = scene.owner;
         std::unique_ptr<ShapeByFrame> start(owner.Clone());
         ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
         bone->GetVertexAt(c.point)->Select();

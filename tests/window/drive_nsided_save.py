@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Shapes drawn point by point, freehand and from the primitive drawer, saved
 and opened again, on a real X server: the saves write no line into the bug
-report, and the document opened again keeps every shape.
+report, and the document opened again keeps every shape; its open line,
+clicked, is closed by one choice of Last Segment Closed.
 
 Usage: drive_nsided_save.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -136,11 +137,19 @@ check(save_by_keys(DOCUMENT), "Ctrl+S saves the drawing")
 first = bug_report()
 check(first == "", f"the save writes nothing into the bug report: {first[:600]}")
 close_without_saving(program, find_window("nsided.zev - Pellwick", 10))
+open_outlines = lambda: open(DOCUMENT).read().replace("\r", "").count("\n$c$\n0\n")
+drawn_open = open_outlines()
 
 # Opened again: every shape is there; moved and saved once more, still no report.
 program, handle = open_document(DOCUMENT)
 window = main_window("nsided.zev - Pellwick")
 tool("Select/move objects")
+# The open line clicked, Last Segment Closed closes it at once: the command
+# starts from the clicked line's state, the property window closed or not.
+at(-30, -125)
+xdotool("click", "1")
+settle()
+menu_by_clicks("Objects", "Fill and Border", "Last Segment Closed")
 xdotool("key", "ctrl+a")
 settle()
 for _ in range(3):
@@ -149,6 +158,8 @@ for _ in range(3):
 check(save_by_keys(DOCUMENT), "Ctrl+S saves the document opened again")
 second = bug_report()
 check(second == "", f"the second save writes nothing into the bug report: {second[:600]}")
+check(open_outlines() == drawn_open - 1, f"one choice of Last Segment Closed closes the clicked line "
+                                         f"({drawn_open} open outlines, then {open_outlines()})")
 close_without_saving(program, handle)
 # The render of the saved document: the closed point-by-point shape, the
 # ten-pointed star and the twelve-sided polygon filled in the new-shape

@@ -26,7 +26,9 @@ Ctrl+Z; the bones all selected show that window
 on Bones with the shape's fill, line, button and transition rows locked
 and the Objects menu's drawing tools off;
 Shape body gives the shape back. Ctrl+X there and Ctrl+V after it leave the
-bones in the skeleton: saved, the document opens again with its three bones. A list box of the test data
+bones in the skeleton: saved, the document opens again with its three bones;
+nudged with an arrow key, the shape takes them along, and flipped it mirrors
+them. A list box of the test data
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
 show, media player, menu and tree of the components document their own,
@@ -517,6 +519,39 @@ if kind_window("shape with bones", BONED):
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
         check(lines.count("$sj$") == 2, f"and with its 2 joints, parted and joined again ({lines.count('$sj$')})")
+        # Nudged with an arrow key, the shape takes its skeleton along.
+        bone_places = lambda saved: [(saved[i + 4], saved[i + 6]) for i, line in enumerate(saved) if line == "$bs$"]
+        placed_bones = bone_places(lines)
+        click_stage(BONED)
+        xdotool("key", "Right")
+        settle()
+        check(save_by_keys(document), "Ctrl+S writes the nudged shape")
+        nudged = bone_places(open(document, newline="").read().split("\r\n"))
+        check(len(nudged) == 3 and nudged == [(str(float(x) + 1).removesuffix(".0"), y) for x, y in placed_bones],
+              f"the nudged shape's bones move with it ({placed_bones} -> {nudged})")
+        # Flipped, the shape mirrors its skeleton about its own middle.
+        def stage_points(saved):
+            """The shape's corners and its bones' points, on the stage."""
+            skeleton = saved.index("$sk$")
+            record = max(i for i in range(skeleton) if saved[i] == "$ns$")
+            tx, ty = (float(saved[saved.index(tag, record) + 1]) for tag in ("$x$", "$y$"))
+            at = lambda i, dx, dy: (float(saved[i + 4]) + dx, float(saved[i + 6]) + dy)
+            corners = [at(i, tx, ty) for i in range(record, skeleton) if saved[i] == "$pl$"]
+            bones = []
+            for i in range(skeleton, len(saved)):
+                if saved[i] == "$bs$":
+                    bx, by = at(i, 0, 0)
+                elif saved[i] == "$pl$":
+                    bones.append(at(i, bx, by))
+            return corners, bones
+        corners, before = stage_points(open(document, newline="").read().split("\r\n"))
+        menu_by_clicks("Objects", "Transforms", "Flip Horizontally")
+        check(save_by_keys(document), "Ctrl+S writes the flipped shape")
+        _, after = stage_points(open(document, newline="").read().split("\r\n"))
+        middle = (min(x for x, _ in corners) + max(x for x, _ in corners)) / 2
+        check(len(after) == len(before) > 0 and all(abs(a[0] - (2 * middle - b[0])) < 0.01 and a[1] == b[1]
+                                                     for a, b in zip(after, before)),
+              f"the flipped shape's bones are mirrored about its middle x = {middle} ({before[:2]} -> {after[:2]})")
         click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
         again = wait_for(bones_palette, what="Bones shows the bones tools again")
         check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],

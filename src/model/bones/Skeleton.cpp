@@ -138,6 +138,50 @@ void CSkeleton::DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float 
             bone->DrawBindingMarkers(surface, origin, zoom);
 }
 
+void CSkeleton::PlaceBonesLike(const CSkeleton& source, float dx, float dy)
+{
+    for (int b = 0; b < GetBoneCount() && b < source.GetBoneCount(); ++b)
+        if (ShapeByFrame* bone = GetBoneAt(b); bone && source.GetBoneAt(b)) {
+            bone->m_X = source.GetBoneAt(b)->m_X + dx;
+            bone->m_Y = source.GetBoneAt(b)->m_Y + dy;
+        }
+}
+
+void CSkeleton::MapBonesFrom(const CSkeleton& source,
+                             const std::function<void(float X, float Y, float& x, float& y)>& map)
+{
+    for (int b = 0; b < GetBoneCount() && b < source.GetBoneCount(); ++b) {
+        ShapeByFrame* bone = GetBoneAt(b);
+        const ShapeByFrame* from = source.GetBoneAt(b);
+        if (!bone || !from)
+            continue;
+        for (int k = 0; k < bone->GetVertexCount(); ++k) {
+            CVertexByFrame* v = bone->GetVertexAt(k);
+            const CVertexByFrame* s = from->GetVertexAt(k);
+            if (!v || !s)
+                continue;
+            float x = 0, y = 0;
+            map(s->GetX() + from->m_X, s->GetY() + from->m_Y, x, y);
+            v->SetX(x - bone->m_X);
+            v->SetY(y - bone->m_Y);
+        }
+    }
+}
+
+void CSkeleton::MirrorBones(float n, bool horizontally)
+{
+    for (int b = 0; b < GetBoneCount(); ++b) {
+        const ShapeByFrame* bone = GetBoneAt(b);
+        for (int k = 0; bone && k < bone->GetVertexCount(); ++k)
+            if (CVertexByFrame* v = bone->GetVertexAt(k)) {
+                if (horizontally)
+                    v->SetX(2 * n - (v->GetX() + bone->m_X) - bone->m_X);
+                else
+                    v->SetY(2 * n - (v->GetY() + bone->m_Y) - bone->m_Y);
+            }
+    }
+}
+
 void CSkeleton::AlignJoints(bool selectedOnly)
 {
     for (int j = 0; j < m_Joints.GetSize(); ++j)

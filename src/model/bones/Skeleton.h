@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
@@ -88,6 +89,14 @@ public:
         const ShapeByFrame* bb) const;
     // Every joint's points on one stage position (see CSharedJoint).
     void AlignJoints(bool selectedOnly);
+    // Each bone stands where the same bone of `source` (a copy) stands,
+    // moved by (dx, dy).
+    void PlaceBonesLike(const CSkeleton& source, float dx, float dy);
+    // Every bone point set from the same point of `source` (a copy) at its
+    // stage position (X, Y); `map` answers the new stage position.
+    void MapBonesFrom(const CSkeleton& source, const std::function<void(float X, float Y, float& x, float& y)>& map);
+    // Every bone point mirrored about x = n (horizontally) or y = n.
+    void MirrorBones(float n, bool horizontally);
     // Each bone draws its point handles (binding markers).
     void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
                          IntPoint origin, float zoom) const;

@@ -7,6 +7,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/bones/Skeleton.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -145,6 +146,12 @@ int ShapeByFrame::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
     m_Y = other.m_Y + dy;
     SetFillBitmapX(other.GetFillBitmapX() + dx);
     SetFillBitmapY(other.GetFillBitmapY() + dy);
+    // Bones lie in stage coordinates of their own: the skeleton is carried
+    // along, or it would stay behind where the shape was.
+    CSkeleton* mine = GetSkeleton();
+    const CSkeleton* theirs = other.GetSkeleton();
+    if (mine && theirs)
+        mine->PlaceBonesLike(*theirs, dx, dy);
     return 1;
 }
 

@@ -17,31 +17,14 @@
 
 namespace {
 
-// Every bone point set from the source bone's absolute position (X, Y);
-// `map` answers the new absolute position.
+// The bones of a group selected as a whole follow a transform of it.
 void MapBones(const CShapeGroup& group, const ShapeByFrame& source,
     const std::function<void(float X, float Y, float& x, float& y)>& map)
 {
-    const CSkeleton* mine = group.GetSkeleton();
+    CSkeleton* mine = group.GetSkeleton();
     const CSkeleton* theirs = source.GetSkeleton();
-    if (!group.IsSelectedAsWhole() || !mine || !theirs)
-        return;
-    for (int b = 0; b < mine->GetBoneCount() && b < theirs->GetBoneCount(); ++b) {
-        ShapeByFrame* bone = mine->GetBoneAt(b);
-        const ShapeByFrame* from = theirs->GetBoneAt(b);
-        if (!bone || !from)
-            continue;
-        for (int k = 0; k < bone->GetVertexCount(); ++k) {
-            CVertexByFrame* v = bone->GetVertexAt(k);
-            const CVertexByFrame* s = from->GetVertexAt(k);
-            if (!v || !s)
-                continue;
-            float x = 0, y = 0;
-            map(s->GetX() + from->m_X, s->GetY() + from->m_Y, x, y);
-            v->SetX(x - bone->m_X);
-            v->SetY(y - bone->m_Y);
-        }
-    }
+    if (group.IsSelectedAsWhole() && mine && theirs)
+        mine->MapBonesFrom(*theirs, map);
 }
 
 // A stretch of the box A1..A4 by the drag's four factors.
@@ -117,14 +100,10 @@ int CShapeGroup::MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& refere
     const int answer = PairWithSource(*this, reference, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         return c.MoveRelativeTo(keyFrame, s, dx, dy);
     });
-    const CSkeleton* mine = GetSkeleton();
+    CSkeleton* mine = GetSkeleton();
     const CSkeleton* theirs = reference.GetSkeleton();
     if (IsSelectedAsWhole() && mine && theirs)
-        for (int b = 0; b < mine->GetBoneCount() && b < theirs->GetBoneCount(); ++b)
-            if (ShapeByFrame* bone = mine->GetBoneAt(b); bone && theirs->GetBoneAt(b)) {
-                bone->m_X = theirs->GetBoneAt(b)->m_X + dx;
-                bone->m_Y = theirs->GetBoneAt(b)->m_Y + dy;
-            }
+        mine->PlaceBonesLike(*theirs, dx, dy);
     return answer;
 }
 
@@ -147,19 +126,8 @@ namespace {
 // (horizontally) or y = n.
 void MirrorBones(const CShapeGroup& group, float n, bool horizontally)
 {
-    const CSkeleton* skeleton = group.GetSkeleton();
-    if (!skeleton || !group.IsSelectedAsWhole())
-        return;
-    for (int b = 0; b < skeleton->GetBoneCount(); ++b) {
-        const ShapeByFrame* bone = skeleton->GetBoneAt(b);
-        for (int k = 0; bone && k < bone->GetVertexCount(); ++k)
-            if (CVertexByFrame* v = bone->GetVertexAt(k)) {
-                if (horizontally)
-                    v->SetX(2 * n - (v->GetX() + bone->m_X) - bone->m_X);
-                else
-                    v->SetY(2 * n - (v->GetY() + bone->m_Y) - bone->m_Y);
-            }
-    }
+    if (CSkeleton* skeleton = group.GetSkeleton(); skeleton && group.IsSelectedAsWhole())
+        skeleton->MirrorBones(n, horizontally);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/bones/Skeleton.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -401,6 +402,10 @@ void ShapeWVByFrame::TransformSelected(const ShapeWVByFrame& reference, Map map)
             v->SetControlY(y - m_Y);
         }
     }
+    // The skeleton of a shape transformed as a whole goes with it.
+    CSkeleton* skeleton = GetSkeleton();
+    if (IsSelected() && skeleton && reference.GetSkeleton())
+        skeleton->MapBonesFrom(*reference.GetSkeleton(), map);
 }
 
 void ShapeWVByFrame::FlipSelectedHorizontally(float axis)
@@ -415,6 +420,8 @@ void ShapeWVByFrame::FlipSelectedHorizontally(float axis)
         if (v->IsCurve())
             v->SetControlX(axis + (axis - (v->GetControlX() + m_X)) - m_X);
     }
+    if (CSkeleton* skeleton = GetSkeleton(); skeleton && IsSelected())
+        skeleton->MirrorBones(axis, true);
 }
 
 void ShapeWVByFrame::FlipSelectedVertically(float axis)
@@ -429,6 +436,8 @@ void ShapeWVByFrame::FlipSelectedVertically(float axis)
         if (v->IsCurve())
             v->SetControlY(axis + (axis - (v->GetControlY() + m_Y)) - m_Y);
     }
+    if (CSkeleton* skeleton = GetSkeleton(); skeleton && IsSelected())
+        skeleton->MirrorBones(axis, false);
 }
 
 void ShapeWVByFrame::ScaleAbout(float factor, float x, float y)
