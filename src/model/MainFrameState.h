@@ -245,7 +245,7 @@ public:
     // "Color Selected Points" (dark 32941, light 32940, else default) and
     // "Color Unselected Points" (custom 33009, else default) choices.
     int m_SelectedPointChoice = 0;
-    int m_UnselectedPointChoice = 0;
+    int m_UnselectedPointChoice = 33010;
     // Whether a colour chosen in a colour window goes to the selected
     // objects or to the selected points: the colour, fill, border and
     // selection commands aim it at the objects.

@@ -578,6 +578,10 @@ TEST_F(PropertyCommandsTest, StageDisplayCommandsKeepTheirState)
     State().m_EditingButtonState = 1;
     EXPECT_FALSE(Query(kCmdWireFrame).m_bEnabled);
     State().m_EditingButtonState = 0;
+    // The default colour of unselected points is the one a new window shows checked.
+    EXPECT_EQ(Query(kCmdUnselectedPointsDefault).m_nCheck, 1);
+    State().m_UnselectedPointChoice = static_cast<int>(kCmdUnselectedPointsCustom);
+    EXPECT_EQ(Query(kCmdUnselectedPointsDefault).m_nCheck, 0);
     Run(kCmdUnselectedPointsDefault);
     EXPECT_EQ(State().m_UnselectedPointChoice, static_cast<int>(kCmdUnselectedPointsDefault));
 
