@@ -84,7 +84,8 @@ private:
 
 std::string MovieTitleOf(const fs::path& path, bool saving)
 {
-    std::string title = path.stem().string() + "_zev";
+    // A text of the document: the file system's name in the code page.
+    std::string title = platform::PathText(path.stem()) + "_zev";
     std::erase_if(title, [saving](char c) { return c == ' ' || (saving && (c == '~' || c == '.' || c == '-')); });
     return title;
 }

@@ -308,6 +308,8 @@ TEST_F(DocumentSaveTest, OnlyZevTargetsAreSavedAndTheTitleDropsBlanksAndMarks)
     }
     ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "My ~Movie-Final.2.zev"), 1);
     EXPECT_EQ(m_Doc.m_MovieTitle, "MyMovieFinal2_zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "H\u00e9llo-w\u00f6rld.zev"), 1);
+    EXPECT_EQ(m_Doc.m_MovieTitle, "H\xe9llow\xf6rld_zev");
 }
 
 TEST_F(DocumentSaveTest, TheLastSceneTakesUpTheDifferenceWhenItStaysPositive)

@@ -802,6 +802,9 @@ TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreada
     EXPECT_EQ(m_Doc.m_MovieTitle, "Mygood-doc_zev");
     ASSERT_EQ(m_Doc.OnOpenDocument(WriteFile("My ~Movie-Final.2.zev", Minimal())), 1) << m_Messages.LastText();
     EXPECT_EQ(m_Doc.m_MovieTitle, "My~Movie-Final.2_zev");
+    // The title is text in the code page, like every stored text.
+    ASSERT_EQ(m_Doc.OnOpenDocument(WriteFile("H\u00e9llo w\u00f6rld.zev", Minimal())), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_MovieTitle, "H\xe9llow\xf6rld_zev");
     ASSERT_EQ(m_Doc.OnOpenDocument(good), 1) << m_Messages.LastText();
     EXPECT_EQ(m_Doc.IsModified(), 0);
     // References are stored relative to the folder, which is kept in stored form.

@@ -7,6 +7,8 @@ on its label opens the label editor; "9lives" and Enter is refused with the
 naming message (the old name stays in the saved file); then "Hero" and Enter
 renames the component. Ctrl+S writes a file that carries the new name and
 no longer the old one; Ctrl+Z gives the old name back and Ctrl+Y the new.
+A name of 40 characters keeps its first 30, and another object's name is
+refused with "Name is already in use.", the object keeping its own.
 A video imported as an object is a clip around one video: renaming the clip
 names the video too, while the clip has one key frame; after Ctrl+F and
 Ctrl+B gave the clip a second key frame, the video keeps its name.
@@ -185,6 +187,25 @@ if check(objects is not None, "F9 opens the List of Objects"):
     settle()
     save_by_keys(document)
     check(saved_names(document) == renamed, f"Ctrl+Y renames again ({saved_names(document)})")
+    # The label editor takes 30 characters; a name another object has is refused.
+    rename("Abcdefghij" * 4)
+    xdotool(*work_area)
+    settle()
+    save_by_keys(document)
+    check("Abcdefghij" * 3 in saved_names(document) and "Abcdefghij" * 3 + "A" not in open(document, encoding="latin-1").read(),
+          f"a 40-character name keeps its first 30 ({saved_names(document)})")
+    taken = next((n for n in ("okButton", "player", "volume") if n in saved_names(document)), "okButton")
+    rename(taken)
+    box = tree_window("Pellwick", 5)
+    told = [n.get("text") for n in find_nodes(box or {}) if n.get("class") == "Static" and n.get("text")]
+    check("Name is already in use." in told, f"{taken}, another object's name, is refused ({told})")
+    if box:
+        xdotool("key", "Return")
+        settle(0.5)
+    xdotool(*work_area)
+    settle()
+    save_by_keys(document)
+    check(saved_names(document).count(taken) == 1, f"and the name stays with its object ({saved_names(document)})")
     rename_video(window)
     close_without_saving(program, window)
 else:

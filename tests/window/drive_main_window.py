@@ -21,6 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
+import numpy  # noqa: E402  (the interpreter window_driver picks)
 
 PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
@@ -51,6 +52,20 @@ if main:
     undo, save = menu_entry(main, "Edit", "Undo"), menu_entry(main, "File", "Save")
     check(undo is not None and not undo["enabled"] and save is not None and save["enabled"],
           "an unchanged document's Edit > Undo is greyed in the tree and File > Save is not")
+    # The bar shows it too: Undo's picture in grey ink, New's beside it black.
+    shot = screenshot(window, "bar-undo")
+    inks = {}
+    for button in (57643, 57600):
+        node = find_node(main, id=button)
+        if node:
+            x, y, w, h = node["rect"]
+            cell = numpy.frombuffer(crop(shot, x, y, w, h), numpy.uint8).reshape(-1, 3).astype(int)
+            inks[button] = (int((cell.max(axis=1) < 60).sum()), int(((cell.max(axis=1) - cell.min(axis=1) < 8)
+                                                                       & (cell.max(axis=1) > 90)
+                                                                       & (cell.max(axis=1) < 200)).sum()))
+    check(not find_node(main, id=57643)["enabled"] and inks.get(57643, (1, 0))[0] == 0
+          and inks[57643][1] > 10 and inks.get(57600, (0, 0))[0] > 10,
+          f"the bar's greyed Undo draws its picture grey, New's black (black, grey pixels: {inks})")
 check(stage_shows(window, render(document, 1, "render1"), "frame1"),
       "the stage at zoom 1 equals pellwick render --frame 1")
 # Outside single stepping ">" does nothing; Play > Single Step turns it on.

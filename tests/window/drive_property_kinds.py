@@ -31,7 +31,8 @@ nudged with an arrow key, the shape takes them along, and flipped it mirrors
 them. A list box of the test data
 shows the list box's own window with the rows of every version, and Flash 8
 chosen on its Look page enables that version's rows there; the slide
-show, media player, menu and tree of the components document their own,
+show, media player, menu and tree of the components document their own
+(the tree's Tree items row opening Tree Contents on its elements),
 and the menu's item height typed into its row is undone, typed and kept
 by a drag of the window, refused below 10, taken as 0 when emptied, typed again and
 left open for the Look tab (which commits it), and saved. Opened again,
@@ -692,6 +693,21 @@ for kind in COMPONENTS:
             shown = help_page(kind)
             wanted = "menuprop.htm" if kind == "menu" else "componentprop.htm"
             check(shown == wanted, f"the {kind}'s help is {wanted} ({shown})")
+# The tree's Tree items row: its "..." opens Tree Contents on the tree's own
+# elements; Escape closes it.
+if component_window("tree"):
+    click_node(rows_of(read_tree())["Tree items"])
+    settle()
+    dots = wait_for(lambda t: find_node(shown_list(t), **{"class": "Button", "text": "...", "visible": True}),
+                    what="Tree items shows its ... button")
+    if dots:
+        click_node(dots)
+    contents = tree_window("Tree Contents", 20, "Tree items' ... opens Tree Contents")
+    elements = [r["label"] for r in (find_node(contents, id=1366) or {}).get("rows", [])] if contents else []
+    check(elements[:1] == ["root"], f"Tree Contents lists the tree's own elements ({elements})")
+    if contents:
+        xdotool("key", "Escape")
+        check(window_gone("Tree Contents"), "Escape closes Tree Contents")
 # The push button without a library clip is the oldest of its three
 # versions, whose own border colour and styles can be changed.
 click_stage((96, 80))

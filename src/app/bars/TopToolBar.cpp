@@ -345,8 +345,10 @@ void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF
         if ((e->image + 1) * m_ImageSize.cx <= strip.cx) {
             const int x = r.left + (r.Width() - m_ImageSize.cx) / 2;
             const int y = r.top + (r.Height() - m_ImageSize.cy) / 2;
-            ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y,
-                               ink == ui::GetSysColor(ui::COLOR_GRAYTEXT));
+            if (ink == ui::GetSysColor(ui::COLOR_GRAYTEXT))
+                ui::DrawGreyedBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y);
+            else
+                ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y);
             return;
         }
     }

@@ -14,23 +14,15 @@ SIZE BitmapSize(HBITMAP bitmap) {
     return s ? SIZE{s->GetWidth(), s->GetHeight()} : SIZE{0, 0};
 }
 
-void DrawBitmapCell(CDC& dc, HBITMAP bitmap, int srcX, int cx, int cy, int x, int y, bool greyed) {
-    CDibSurface* s = BitmapSurface(bitmap);
-    if (!s || !s->IsCreated())
-        return;
-    const std::uint32_t* bits = s->GetBits();
-    const int w = s->GetWidth(), h = s->GetHeight();
-    if (srcX == -1) {
-        srcX = 0;
-        cx = w;
-        cy = h;
-    } else {
-        greyed = false;
-    }
-    const int right = std::min(srcX + cx, w), bottom = std::min(cy, h);
+namespace {
+
+void DrawCell(CDC& dc, const CDibSurface& s, int srcX, int cx, int cy, int x, int y, bool greyed) {
+    const std::uint32_t* bits = s.GetBits();
+    const int w = s.GetWidth(), h = s.GetHeight();
+    const int left = std::max(srcX, 0), right = std::min(srcX + cx, w), bottom = std::min(cy, h);
     if (!greyed) {
         for (int row = 0; row < bottom; ++row)
-            for (int col = std::max(srcX, 0); col < right; ++col)
+            for (int col = left; col < right; ++col)
                 dc.SetPixel(x + col - srcX, y + row, render::ColorRefFromPixel(bits[row * w + col]));
         return;
     }
@@ -43,13 +35,32 @@ void DrawBitmapCell(CDC& dc, HBITMAP bitmap, int srcX, int cx, int cy, int x, in
         return r * 299 + g * 587 + b * 114 < 192000;
     };
     for (int row = 0; row < bottom; ++row)
-        for (int col = 0; col < right; ++col)
+        for (int col = left; col < right; ++col)
             if (ink(col, row))
-                dc.SetPixel(x + col + 1, y + row + 1, light);
+                dc.SetPixel(x + col - srcX + 1, y + row + 1, light);
     for (int row = 0; row < bottom; ++row)
-        for (int col = 0; col < right; ++col)
+        for (int col = left; col < right; ++col)
             if (ink(col, row))
-                dc.SetPixel(x + col, y + row, shadow);
+                dc.SetPixel(x + col - srcX, y + row, shadow);
+}
+
+}  // namespace
+
+void DrawBitmapCell(CDC& dc, HBITMAP bitmap, int srcX, int cx, int cy, int x, int y, bool greyed) {
+    const CDibSurface* s = BitmapSurface(bitmap);
+    if (!s || !s->IsCreated())
+        return;
+    // A cell of a strip is copied as it is; only a whole bitmap greys.
+    if (srcX == -1)
+        DrawCell(dc, *s, 0, s->GetWidth(), s->GetHeight(), x, y, greyed);
+    else
+        DrawCell(dc, *s, srcX, cx, cy, x, y, false);
+}
+
+void DrawGreyedBitmapCell(CDC& dc, HBITMAP bitmap, int srcX, int cx, int cy, int x, int y) {
+    const CDibSurface* s = BitmapSurface(bitmap);
+    if (s && s->IsCreated())
+        DrawCell(dc, *s, srcX, cx, cy, x, y, true);
 }
 
 unsigned OwnerDrawState(const CWnd& button) {

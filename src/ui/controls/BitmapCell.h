@@ -12,6 +12,10 @@ namespace ui {
 // x of -1 draws the whole bitmap, greyed when `greyed` is set. Nothing for a
 // missing bitmap.
 void DrawBitmapCell(CDC& dc, platform::HBITMAP bitmap, int srcX, int cx, int cy, int x, int y, bool greyed = false);
+// The cell greyed whatever its offset: its dark parts embossed in the
+// shadow colour over a highlight, the way a bar shows a button it has
+// turned off.
+void DrawGreyedBitmapCell(CDC& dc, platform::HBITMAP bitmap, int srcX, int cx, int cy, int x, int y);
 // The bitmap's size, (0, 0) when there is none.
 SIZE BitmapSize(platform::HBITMAP bitmap);
 
