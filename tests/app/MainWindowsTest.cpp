@@ -128,6 +128,35 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
     }
 }
 
+// Every import leaves a transform under way alone while its file chooser is
+// open; the Select/Move posted after the chooser ends it.
+TEST_F(MainWindowsTest, AnImportEndsTheTransformUnderWayOnlyAfterItsChooser)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    for (UINT command : {32979u, 32978u, 33291u}) {
+        SCOPED_TRACE(command);
+        CVKeyFrame* shown = doc.GetKeyFrame(frame.State().m_CurrentFrame);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(shown->GetShapeCount(), 0);
+        shown->CurrentShapes().front()->Select();
+        frame.State().UpdateSelectionKind();
+        frame.RunCommand(4147);  // Scale/Resize
+        ASSERT_EQ(frame.State().m_nCurrentOverlay, 4147);
+        int during = -1;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(0, [&](platform::HWND chooser) {
+            during = frame.State().m_nCurrentOverlay;
+            platform::SendMessage(chooser, platform::WM_COMMAND, ui::IDCANCEL, 0);
+        });
+        frame.RunCommand(static_cast<int>(command));
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(during, 4147);
+        Pump();
+        EXPECT_EQ(frame.State().m_nCurrentOverlay, 0);
+        EXPECT_EQ(frame.State().m_nCurrentTool, 32882);
+    }
+}
+
 TEST_F(MainWindowsTest, AnAutoSaveTimerThatCannotBeHadIsReported)
 {
     frame.State().m_bAutoSave = 1;
