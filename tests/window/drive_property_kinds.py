@@ -757,6 +757,10 @@ if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Push Bu
     os.utime(components, (0, 0))
     check(save_by_keys(components) and open(components, "rb").read() == bound,
           "after Ctrl+Z the saved push button is the Flash 8 one")
+    # Flash 6 frees it from the clip again, still without a question.
+    if choose_in_row(rows_of, "Version", "Flash 6"):
+        check(not showing("Pellwick") and save_by_keys(components) and open(components, "rb").read() != bound,
+              "Flash 6 makes the Flash 8 push button the plain one again, the saved bytes with it")
 if choose_in_row(rows_of, "Version", "Flash 9", shown=False):
     answer_version_question("Change to a Flash version of 9 or later?", "y")
     check(wait_for(flash9) is not None, f"after Yes the push button is a Flash 9 one ({rows_of(read_tree())})")
