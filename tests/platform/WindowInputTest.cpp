@@ -458,6 +458,30 @@ TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
     EXPECT_EQ(GetListSelection(combo), 1);
 }
 
+// A box with an edit field: a click on its text only takes the keys, its
+// arrow drops the list. A list dropped by that click would lie over the
+// button below and take the click meant for it as a pick, losing the text typed.
+TEST_F(WindowInput, AComboBoxWithAnEditFieldDropsItsListOnlyFromItsArrow) {
+    HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | CBS_DROPDOWN),
+                          Item("Button", 1, 30, 14, WS_TABSTOP, "OK")});
+    HWND combo = GetDlgItem(dialog, 12);
+    for (const char* s : {"30", "40", "50", "60"})
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SetWindowText(combo, "100");
+    Click(combo, 10, 5);
+    EXPECT_FALSE(GetComboDropList(combo)) << "a click on the text drops no list";
+    EXPECT_EQ(GetFocus(), combo);
+    Keys({{VK_CONTROL, 'A'}});
+    InjectText("55");
+    PumpPostedMessages();
+    Click(GetDlgItem(dialog, 1), 3, 3);
+    EXPECT_EQ(GetWindowText(combo), "55");
+    RECT client;
+    GetClientRect(combo, &client);
+    Click(combo, client.right - 5, 5);
+    EXPECT_TRUE(GetComboDropList(combo)) << "the arrow drops the list";
+}
+
 TEST_F(WindowInput, CtrlAChoosesAComboBoxsTextForTheNextKeysToReplace) {
     HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | CBS_DROPDOWN)});
     HWND combo = GetDlgItem(dialog, 12);
