@@ -509,10 +509,10 @@ if kind_window("shape with bones", BONED):
         chord(window, "ctrl+v")
         settle()
         check(save_by_keys(document), "Ctrl+S writes the document with the skeleton's bones")
-        again = os.path.join(WORK, "boned-again.zev")
-        opened = subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, timeout=60, capture_output=True,
-                                text=True)
-        lines = open(again, newline="").read().split("\r\n") if opened.returncode == 0 else []
+        again_path = os.path.join(WORK, "boned-again.zev")
+        opened = subprocess.run([PELLWICK, "save", document, "-o", again_path], env=ENV, timeout=60,
+                                capture_output=True, text=True)
+        lines = open(again_path, newline="").read().split("\r\n") if opened.returncode == 0 else []
         bones = lines.count("$bs$") if opened.returncode == 0 else None
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
@@ -522,6 +522,26 @@ if kind_window("shape with bones", BONED):
         check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],
               f"the bones palette opens where it was dragged ({placed['rect']} -> {moved and moved['rect']}, "
               f"again {again and again['rect']})")
+        # The palette's line draws a bone joint by joint: saved after Shape
+        # body, the document opens again with it beside the skeleton's three.
+        if again:
+            click_node(find_node(again, id=1463))
+            settle()
+            for dx, double in ((-30, False), (30, True)):
+                x, y = map(int, at_stage((BONED[0] + dx, BONED[1] + 30)))
+                xdotool("mousemove", str(x), str(y))
+                settle(0.6)
+                xdotool("click", "--repeat", "2", "--delay", "80", "1") if double else xdotool("click", "1")
+                settle()
+            click_node(next(n for w in read_tree()["windows"] if w["visible"] for n in find_nodes(w, id=531)))
+            settle()
+            check(save_by_keys(document), "Ctrl+S writes the document with the bone drawn")
+            opened = subprocess.run([PELLWICK, "save", document, "-o", again_path], env=ENV, timeout=60,
+                                    capture_output=True, text=True)
+            lines = open(again_path, newline="").read().split("\r\n") if opened.returncode == 0 else []
+            check(opened.returncode == 0 and lines.count("$bs$") == 4,
+                  f"the document opens again with the bone drawn ({opened.returncode}, {lines.count('$bs$')}) "
+                  f"{opened.stderr.strip()[-300:]}")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.
