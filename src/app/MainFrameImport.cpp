@@ -144,7 +144,7 @@ void CMainFrame::MapImportCommands()
         OnCommandId(id, [this, id] {
             if (!TakesDrawingsAndMovies())
                 return;
-            EndCurrentOperation(true, true);
+            EndCurrentOperation(false, false);
             State().m_nCurrentTool = static_cast<int>(kImportVector);
             // The SVG command has no picture on the palette.
             if (id != kImportSvg)

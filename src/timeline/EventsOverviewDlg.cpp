@@ -419,12 +419,24 @@ bool CEventListBox::OnCommand(WPARAM wParam, LPARAM lParam)
     return CWnd::OnCommand(wParam, lParam);
 }
 
+namespace {
+constexpr int kEventCursor = 4366;
+}  // namespace
+
 LRESULT CEventListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_MOUSEMOVE:
         m_pHovered = HitAreaAt(point);
+        platform::SetCursor(platform::LoadCursor(m_pHovered ? kEventCursor : platform::IDC_ARROW));
+        break;
+    case WM_SETCURSOR:
+        // Over an icon a double click opens, the event cursor.
+        if (m_pHovered && LOWORD(lParam) == HTCLIENT) {
+            platform::SetCursor(platform::LoadCursor(kEventCursor));
+            return 1;
+        }
         break;
     case WM_LBUTTONDOWN:
         if (m_pOwner) {

@@ -92,12 +92,21 @@ TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
     CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
     ASSERT_NE(bar, nullptr);
     // The first entry, Zoom In on Click, chosen by the keyboard: the stage
-    // zooms at the next click.
-    Press(*bar, 132, [this] {
+    // zooms at the next click. The menu hangs to the left of the button,
+    // its top right at the button's bottom left.
+    platform::RECT menu{};
+    Press(*bar, 132, [this, &menu] {
+        for (HWND top : platform::GetTopLevelWindows())
+            if (platform::IsWindowVisible(top) && platform::GetClassName(top) == "PellwickMenu")
+                platform::GetWindowRect(top, &menu);
         for (unsigned key : {platform::VK_DOWN, platform::VK_RETURN})
             platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, key, 0);
     });
     EXPECT_EQ(frame.State().m_nCurrentTool, static_cast<int>(ID_ZOOM_IN));
+    platform::RECT button{};
+    platform::GetWindowRect(bar->GetItem(132), &button);
+    EXPECT_EQ(menu.right, button.left);
+    EXPECT_EQ(menu.top, button.bottom);
     // No Zoom by its letter.
     frame.State().m_Zoom = 2.0f;
     Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });

@@ -140,6 +140,24 @@ TEST_F(ComponentRowsTest, AChoiceReachesTheSelectedComponentsAsOneStep)
     EXPECT_EQ(chosen->GetBorderShadow(), 10);
 }
 
+// In a movie of the older script the version rows give only the selected
+// push buttons their form; the row then shows the version chosen.
+TEST_F(ComponentRowsTest, TheVersionRowsGivePushButtonsTheirFormInAnOlderMovie)
+{
+    ASSERT_FALSE(doc.IsAS3());
+    chosen->m_ComponentVersion = 1;
+    other->m_ComponentVersion = 1;
+    doc.SetModifiedFlag(0);
+    frame.RunCommand(967);  // Flash 6
+    EXPECT_EQ(chosen->m_ComponentVersion, 0);
+    EXPECT_EQ(other->m_ComponentVersion, 1) << "a button not selected keeps its form";
+    EXPECT_TRUE(doc.IsModified());
+    for (ShapeByFrame* record : Shown().CurrentShapes())
+        if (record->GetShape() == slider)
+            record->m_Selected = 0;
+    EXPECT_EQ(frame.SelectionValues().summary.m_nComponentVersion, 2) << "the row shows Flash 6";
+}
+
 // A whole group selected takes the value for every component inside it.
 TEST_F(ComponentRowsTest, ASelectedGroupPassesTheValueToItsComponents)
 {

@@ -81,6 +81,17 @@ protected:
                 return static_cast<int>(i);
         return -1;
     }
+    // The shown key frame's first shape selected and its scale handles up.
+    bool ScaleFirstShape()
+    {
+        CVKeyFrame* shown = doc.GetKeyFrame(frame.State().m_CurrentFrame);
+        if (!shown || shown->GetShapeCount() == 0)
+            return false;
+        shown->CurrentShapes().front()->Select();
+        frame.State().UpdateSelectionKind();
+        frame.RunCommand(4147);  // Scale/Resize
+        return frame.State().m_nCurrentOverlay == 4147;
+    }
     // Runs what was posted to the windows (the close and row commands).
     static void Pump()
     {
@@ -111,13 +122,7 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
         {[this] { platform::SendMessage(frame.m_hWnd, platform::WM_SIZE, platform::SIZE_MINIMIZED, 0); }, false},
     };
     for (std::size_t k = 0; k < std::size(moves); ++k) {
-        CVKeyFrame* shown = doc.GetKeyFrame(frame.State().m_CurrentFrame);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_GT(shown->GetShapeCount(), 0);
-        shown->CurrentShapes().front()->Select();
-        frame.State().UpdateSelectionKind();
-        frame.RunCommand(4147);  // Scale/Resize
-        ASSERT_EQ(frame.State().m_nCurrentOverlay, 4147) << k;
+        ASSERT_TRUE(ScaleFirstShape()) << k;
         const int before = frame.State().m_CurrentFrame;
         frame.m_bFrameChanged = 0;
         moves[k].run();
@@ -125,6 +130,29 @@ TEST_F(MainWindowsTest, AnotherFrameOrAMinimisedWindowEndsTheTransformUnderWay)
         ASSERT_EQ(frame.State().m_CurrentFrame != before, moves[k].otherFrame) << k;
         EXPECT_EQ(frame.State().m_nCurrentOverlay, 0) << k;
         EXPECT_EQ(frame.State().m_nCurrentTool, 32882) << k;
+    }
+}
+
+// Every import leaves a transform under way alone while its file chooser is
+// open; the Select/Move posted after the chooser ends it.
+TEST_F(MainWindowsTest, AnImportEndsTheTransformUnderWayOnlyAfterItsChooser)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    for (UINT command : {32979u, 32978u, 33291u}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(ScaleFirstShape());
+        int during = -1;
+        platform::DialogDriver driver;
+        driver.ExpectDialog(0, [&](platform::HWND chooser) {
+            during = frame.State().m_nCurrentOverlay;
+            platform::SendMessage(chooser, platform::WM_COMMAND, ui::IDCANCEL, 0);
+        });
+        frame.RunCommand(static_cast<int>(command));
+        ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(during, 4147);
+        Pump();
+        EXPECT_EQ(frame.State().m_nCurrentOverlay, 0);
+        EXPECT_EQ(frame.State().m_nCurrentTool, 32882);
     }
 }
 

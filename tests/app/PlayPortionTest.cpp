@@ -18,6 +18,10 @@
 #include "model/scene/Scene.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/fonts/Fonts.h"
+#include "platform/ui/DialogTemplate.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Paint.h"
 #include "platform/process/Process.h"
 #include "intro.h"
 #include "playportion.h"
@@ -364,6 +368,43 @@ TEST_F(PlayPortionTest, TheFrameViewerOpensBesideAndAboveTheButtonWithTheGivenTi
     EXPECT_EQ(window.left, button.right);
     EXPECT_EQ(window.top, button.top - (client.bottom - client.top) - 5);
     EXPECT_EQ(title, "Frame 1 - intro");
+}
+
+// The viewer is as large as its template, 153 by 63 dialog units: the frame
+// fitted and centred in the 150 by 60 picture at (2, 2), the movie's
+// background around it.
+TEST_F(PlayPortionTest, TheFrameViewerShowsTheFrameOnTheMoviesBackgroundInItsTemplatesArea)
+{
+    doc.m_BackgroundColor = ui::RGB(0, 128, 255);
+    SIZE base{6, 13};
+    if (HFONT font = platform::CreateFont(-platform::MulDiv(8, platform::GetScreenDpi(), 72), 400, false, false,
+                                          "MS Shell Dlg")) {
+        base = platform::GetDialogBaseUnits(font);
+        platform::DeleteFont(font);
+    }
+    const platform::RECT template_ = platform::MapDialogRect(base, 0, 0, 153, 63);
+    const platform::RECT picture = platform::MapDialogRect(base, 2, 2, 150, 60);
+    DialogDriver driver;
+    platform::RECT client{};
+    COLORREF beside = 0;
+    driver.ExpectDialog(0, [&](HWND d) {
+        platform::GetClientRect(d, &client);
+        CDibSurface surface;
+        ui::PaintWindow(d, surface);
+        // The movie is wider than high by less than the picture: bands at the sides.
+        platform::RECT window{};
+        platform::GetWindowRect(d, &window);
+        const platform::POINT origin = platform::ClientToScreen(d, {0, 0});
+        beside = surface.GetPixel(origin.x - window.left + picture.left + 1,
+                                  origin.y - window.top + (picture.top + picture.bottom) / 2);
+        SendMessage(d, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    CViewFrame(doc, 0, "Frame 1", platform::RECT{300, 400, 340, 420}).DoModal(nullptr);
+    for (const std::string& failure : driver.Failures())
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(client.right - client.left, template_.right - template_.left);
+    EXPECT_EQ(client.bottom - client.top, template_.bottom - template_.top);
+    EXPECT_EQ(beside, ui::RGB(0, 128, 255));
 }
 
 // Under an HTML5 style the portion still plays as the SWF movie, the only

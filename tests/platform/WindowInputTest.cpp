@@ -68,6 +68,14 @@ protected:
         return item;
     }
 
+    // A combo box (id 12) of that style holding the entries, above an OK button.
+    HWND ComboAboveButton(std::uint32_t style, std::initializer_list<const char*> entries) {
+        HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | style), Item("Button", 1, 30, 14, WS_TABSTOP, "OK")});
+        for (const char* s : entries)
+            SendMessage(GetDlgItem(dialog, 12), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+        return dialog;
+    }
+
     // Puts a procedure of the test's own over the window's; gives the one before.
     WNDPROC Subclass(HWND window, WNDPROC proc) {
         WNDPROC before = SetWindowProc(window, std::move(proc));
@@ -421,11 +429,8 @@ TEST_F(WindowInput, AnEditWithBothBarsScrollsSidewaysByItsOwnBar) {
 }
 
 TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
-    HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | CBS_DROPDOWNLIST),
-                          Item("Button", 1, 30, 14, WS_TABSTOP, "OK")});
+    HWND dialog = ComboAboveButton(CBS_DROPDOWNLIST, {"five", "six", "seven", "eight"});
     HWND combo = GetDlgItem(dialog, 12);
-    for (const char* s : {"five", "six", "seven", "eight"})
-        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SendMessage(combo, CB_SETCURSEL, 0, 0);
     // The combo is as tall as its box: the button below it takes its own clicks.
     RECT comboRect, buttonRect;
@@ -456,6 +461,27 @@ TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
     Click(GetDlgItem(dialog, 1), 3, 3);
     EXPECT_FALSE(GetComboDropList(combo));
     EXPECT_EQ(GetListSelection(combo), 1);
+}
+
+// A box with an edit field: a click on its text only takes the keys, its
+// arrow drops the list. A list dropped by that click would lie over the
+// button below and take the click meant for it as a pick, losing the text typed.
+TEST_F(WindowInput, AComboBoxWithAnEditFieldDropsItsListOnlyFromItsArrow) {
+    HWND dialog = ComboAboveButton(CBS_DROPDOWN, {"30", "40", "50", "60"});
+    HWND combo = GetDlgItem(dialog, 12);
+    SetWindowText(combo, "100");
+    Click(combo, 10, 5);
+    EXPECT_FALSE(GetComboDropList(combo)) << "a click on the text drops no list";
+    EXPECT_EQ(GetFocus(), combo);
+    Keys({{VK_CONTROL, 'A'}});
+    InjectText("55");
+    PumpPostedMessages();
+    Click(GetDlgItem(dialog, 1), 3, 3);
+    EXPECT_EQ(GetWindowText(combo), "55");
+    RECT client;
+    GetClientRect(combo, &client);
+    Click(combo, client.right - 5, 5);
+    EXPECT_TRUE(GetComboDropList(combo)) << "the arrow drops the list";
 }
 
 TEST_F(WindowInput, CtrlAChoosesAComboBoxsTextForTheNextKeysToReplace) {

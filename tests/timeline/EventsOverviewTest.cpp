@@ -22,6 +22,7 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -209,6 +210,35 @@ TEST_F(EventsOverviewTest, DoubleClickOnAnIconOpensTheFramesEventsAndTheButtonIt
     EXPECT_EQ(movie.GetKeyFrame(1)->GetActionCount(), 2);
     EXPECT_EQ(movie.GetKeyFrame(1)->GetTweens(), 5);
     EXPECT_GE(scoreRefreshes, 1);
+}
+
+// Over an icon that a double click opens the pointer is the event cursor;
+// elsewhere the arrow.
+TEST_F(EventsOverviewTest, ThePointerOverAnIconIsTheEventCursor)
+{
+    doc.CurrentMovie().GetKeyFrame(1)->AddAction(new CStopMovie);
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    std::vector<int> cursors;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        CEventListBox& list = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog))->GetList();
+        CDibSurface surface;
+        ui::PaintWindow(dialog, surface);
+        ASSERT_EQ(list.GetHitAreaCount(), 1);
+        const RECT icon = list.GetHitArea(0)->m_Rect;
+        for (const POINT at : {POINT{icon.left + 4, icon.top + 4}, POINT{icon.right + 20, icon.top + 4}}) {
+            SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            SendMessage(list.m_hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            cursors.push_back(GetCursorResourceId(GetCursor()));
+        }
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    CFrameSound dialog(std::move(context));
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(cursors, (std::vector<int>{4366, 32512}));
 }
 
 TEST_F(EventsOverviewTest, DoubleClickOnAButtonsIconOpensItsActionsAndSounds)

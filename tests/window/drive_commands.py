@@ -137,12 +137,18 @@ if check(view_button is not None, "the Absolute Frames dialog has its start fram
     check(viewer is not None and viewer["rect"][0] == view_button["rect"][0] + view_button["rect"][2],
           f"the key frame shows beside the button ({view_button['rect']}, {viewer and viewer['rect']})")
     shown = find_window("Key frame 1", 5)
-    # The movie's size between 160 and 480 pixels wide, the stage's reference box centred in it.
+    # The viewer is its template, 153 x 63 dialog units inside a caption and
+    # a 3-pixel frame; the frame is fitted and centred in its 150 x 60
+    # picture at (2, 2), the stage preview `pellwick render` draws.
     mw, mh, _ = read_ppm(original_render)
-    width = min(max(mw, 160), 480)
-    scale = min(width / mw, width * mh // mw / mh)
+    vw, vh = (viewer["rect"][2] - 6, viewer["rect"][3] - 29) if viewer else (153, 63)
+    bx, by = round(vw * 4 / 153), round(vh * 8 / 63)
+    units = lambda v, base, per: (v * base + per // 2) // per  # noqa: E731
+    area = (units(152, bx, 4) - units(2, bx, 4), units(62, by, 8) - units(2, by, 8))
+    scale = min(area[0] / mw, area[1] / mh)
+    view = screenshot(shown, "key-frame-view") if shown else None
     preview = preview_render(document, 1, int(mw * scale), int(mh * scale), "key-frame-preview")
-    check(shown is not None and stage_matches(screenshot(shown, "key-frame-view"), preview, marks=False),
+    check(view is not None and stage_matches(view, preview, marks=False),
           "the picture is the key frame's stage preview, as `pellwick render` draws the frame")
     xdotool("key", "Escape")
     if not check(window_gone("Key frame 1"), "Escape takes the key frame's picture away") and viewer:

@@ -180,6 +180,25 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             xdotool("key", "Escape")
             settle()
 
+    # S2 found again and shown unselected, then Find and Escape: the highlight goes.
+    def find_button():
+        click_node(find_node(tree_window("Movie Overview", 5), id=30117))
+        return check(find_window("Find", timeout=10) is not None, "the find button asks for the text")
+    if find_button():
+        settle()
+        xdotool("type", "--delay", "20", "S2")
+        xdotool("key", "Return")
+        settle(1)
+        marker = bands(where(screenshot(overview, "marker-again"), FRAME_MARKER))
+        if marker:
+            xdotool("mousemove", "--window", overview, "40", str((marker[0][0] + marker[0][1]) // 2), "click", "1")
+            settle(1)
+        if check(where(screenshot(overview, "before-escape"), MATCH), "the search highlights S2 again") and find_button():
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Find") and not where(screenshot(overview, "after-escape"), MATCH),
+                  "Escape in Find empties the highlight")
+
     # A name no row has: "Not found".
     click_node(find_node(tree_window("Movie Overview", 5), id=30117))
     if check(find_window("Find", timeout=10) is not None, "the find button asks for the text again"):

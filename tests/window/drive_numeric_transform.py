@@ -211,5 +211,25 @@ if rect:
             at = 3 * ((swatch["rect"][1] + swatch["rect"][3] // 2) * sw + swatch["rect"][0] + swatch["rect"][2] // 2)
             check(tuple(rgb[at:at + 3]) == (102, 102, 102),
                   f"the swatch shows black half way to the grey background ({tuple(rgb[at:at + 3])})")
+# Scale/Translate Movie: the scale typed into its box stays while the other
+# boxes are used; a Y offset beyond 400, or one that is not a number, is
+# refused with the dialog left open.
+SCALE_TITLE = "Scale/Translate Movie"
+if menu_by_clicks("Objects", "Transforms", "Scale/Translate Movie..."):
+    scale = tree_window(SCALE_TITLE, 10, "the menu opens Scale/Translate Movie")
+    if scale:
+        click_node(find_node(scale, id=1102))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "55")
+        for typed, told in (("500", "Enter an integer between -400 and 400."), ("abc", "Enter an integer.")):
+            retype(find_node(tree_window(SCALE_TITLE, 5), id=1104), typed)
+            click_node(find_node(tree_window(SCALE_TITLE, 5), id=1))
+            check(answer_message(told, f"a Y of {typed} is refused") is not None and showing(SCALE_TITLE),
+                  f"a Y of {typed} is refused with {told!r}, the dialog left open")
+        retype(find_node(tree_window(SCALE_TITLE, 5), id=1104), "0")
+        shown = find_node(tree_window(SCALE_TITLE, 5), id=1102)["text"]
+        check(shown == "55", f"the scale typed stays while the other boxes are used ({shown})")
+        click_node(find_node(tree_window(SCALE_TITLE, 5), id=1))
+        check(window_gone(SCALE_TITLE), "OK ends Scale/Translate Movie")
 close_without_saving(program, window)
 finish()

@@ -512,10 +512,10 @@ if kind_window("shape with bones", BONED):
         chord(window, "ctrl+v")
         settle()
         check(save_by_keys(document), "Ctrl+S writes the document with the skeleton's bones")
-        again = os.path.join(WORK, "boned-again.zev")
-        opened = subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, timeout=60, capture_output=True,
-                                text=True)
-        lines = open(again, newline="").read().split("\r\n") if opened.returncode == 0 else []
+        again_path = os.path.join(WORK, "boned-again.zev")
+        opened = subprocess.run([PELLWICK, "save", document, "-o", again_path], env=ENV, timeout=60,
+                                capture_output=True, text=True)
+        lines = open(again_path, newline="").read().split("\r\n") if opened.returncode == 0 else []
         bones = lines.count("$bs$") if opened.returncode == 0 else None
         check(bones == 3, f"the saved document opens again with the skeleton's 3 bones ({opened.returncode}, "
                           f"{bones}) {opened.stderr.strip()[-300:]}")
@@ -558,6 +558,26 @@ if kind_window("shape with bones", BONED):
         check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],
               f"the bones palette opens where it was dragged ({placed['rect']} -> {moved and moved['rect']}, "
               f"again {again and again['rect']})")
+        # The palette's line draws a bone joint by joint: saved after Shape
+        # body, the document opens again with it beside the skeleton's three.
+        if again:
+            click_node(find_node(again, id=1463))
+            settle()
+            for dx, double in ((-30, False), (30, True)):
+                x, y = map(int, at_stage((BONED[0] + dx, BONED[1] + 30)))
+                xdotool("mousemove", str(x), str(y))
+                settle(0.6)
+                xdotool("click", "--repeat", "2", "--delay", "80", "1") if double else xdotool("click", "1")
+                settle()
+            click_node(next(n for w in read_tree()["windows"] if w["visible"] for n in find_nodes(w, id=531)))
+            settle()
+            check(save_by_keys(document), "Ctrl+S writes the document with the bone drawn")
+            opened = subprocess.run([PELLWICK, "save", document, "-o", again_path], env=ENV, timeout=60,
+                                    capture_output=True, text=True)
+            lines = open(again_path, newline="").read().split("\r\n") if opened.returncode == 0 else []
+            check(opened.returncode == 0 and lines.count("$bs$") == 4,
+                  f"the document opens again with the bone drawn ({opened.returncode}, {lines.count('$bs$')}) "
+                  f"{opened.stderr.strip()[-300:]}")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.
@@ -808,6 +828,10 @@ if wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Push Bu
     os.utime(components, (0, 0))
     check(save_by_keys(components) and open(components, "rb").read() == bound,
           "after Ctrl+Z the saved push button is the Flash 8 one")
+    # Flash 6 frees it from the clip again, still without a question.
+    if choose_in_row(rows_of, "Version", "Flash 6"):
+        check(not showing("Pellwick") and save_by_keys(components) and open(components, "rb").read() != bound,
+              "Flash 6 makes the Flash 8 push button the plain one again, the saved bytes with it")
 if choose_in_row(rows_of, "Version", "Flash 9", shown=False):
     answer_version_question("Change to a Flash version of 9 or later?", "y")
     check(wait_for(flash9) is not None, f"after Yes the push button is a Flash 9 one ({rows_of(read_tree())})")

@@ -417,11 +417,15 @@ opened.click(1141)
 choose_file("Import Image Graphic", os.path.join(WORK, "picture-fill.png"))
 quality = opened.control(id=1145)
 if check(quality is not None, "the dialog has its JPEG quality box"):
-    # A click drops its list and a second folds it, the box keeping the focus.
+    # A click on its text drops no list; its arrow drops it and folds it
+    # again, the box keeping the focus.
     click_node(quality)
     settle()
-    if wd.wait_for(lambda t: find_node(t, **{"class": "ComboLBox", "visible": True}), 5):
-        click_node(quality)
+    check(find_node(wd.read_tree(), **{"class": "ComboLBox", "visible": True}) is None,
+          "a click on the quality box's text drops no list")
+    x, y, w, h = quality["rect"]
+    for _ in range(2):
+        xdotool("mousemove", str(x + w - 6), str(y + h // 2), "click", "1")
         settle()
     xdotool("key", "ctrl+a")
     xdotool("type", "120")

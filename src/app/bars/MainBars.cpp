@@ -813,8 +813,8 @@ void DropLeftFromActiveBar(CMainFrame& frame, platform::UINT id, const std::vect
 }
 
 // The zoom button of the tool bar shown drops down the Options menu's zoom
-// commands, checked and greyed as the menu shows them; it serves in a
-// symbol's timeline too.
+// commands, checked and greyed as the menu shows them, hanging to the left
+// of the button; it serves in a symbol's timeline too.
 constexpr platform::UINT kZoomMenu = 132;
 constexpr platform::UINT kExportForWeb = 632;
 const std::vector<DropEntry> kZoomEntries = {
@@ -839,7 +839,7 @@ void DropZoomMenu(CMainFrame& frame)
     }
     RECT r;
     platform::GetWindowRect(button, &r);
-    ui::TrackPopupMenu(menu, 0, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
+    ui::TrackPopupMenu(menu, ui::TPM_RIGHTALIGN, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "model/scene/Scene.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogTemplate.h"
 #include "publish/DocumentCommands.h"
 #include "publish/SwfPublishing.h"
 #include "timeline/FrameThumbnail.h"
@@ -31,6 +33,18 @@ constexpr UINT kRelativeFrames = 33274;
 constexpr UINT kPlayWithoutPreloader = kCmdPlayWithoutPreloader;
 constexpr UINT kViewPicture = 132;  // the zoom picture: a magnifier
 constexpr const char* kViewClass = "PellwickFrameView";
+
+// Dialog units of the dialogs' font, in pixels.
+RECT TemplateRect(int x, int y, int cx, int cy) {
+    SIZE base{6, 13};
+    if (HFONT font = CreateFont(-MulDiv(8, GetScreenDpi(), 72), 400, false, false, "MS Shell Dlg")) {
+        const SIZE measured = GetDialogBaseUnits(font);
+        if (measured.cx > 0 && measured.cy > 0)
+            base = measured;
+        DeleteFont(font);
+    }
+    return MapDialogRect(base, x, y, cx, cy);
+}
 
 void ResetList(HWND list) {
     if (list)
@@ -137,23 +151,22 @@ std::unique_ptr<CDibSurface> CViewFrame::DrawKeyFrame(CZevDoc& doc, int keyFrame
 std::intptr_t CViewFrame::DoModal(ui::CWnd* owner) {
     if (!IsWindowClassRegistered(kViewClass))
         RegisterWindowClass(kViewClass, platform::DefWindowProc);
-    // The frame at most as large as the movie, at least as the button, below it.
-    const int movieWidth = std::max(1, static_cast<int>(m_Doc.m_MovieWidth));
-    const int movieHeight = std::max(1, static_cast<int>(m_Doc.m_MovieHeight));
-    const int width = std::clamp(movieWidth, 160, 480);
-    const int height = std::max(1, width * movieHeight / movieWidth);
-    m_Picture = DrawKeyFrame(m_Doc, m_KeyFrame, width, height);
-    const RECT r{m_At.right, m_At.top, m_At.right + width + 8, m_At.top + height + 30};
+    // The template's client, 153 x 63 dialog units, its picture 150 x 60 at (2, 2).
+    const RECT client = TemplateRect(0, 0, 153, 63);
+    m_Area = TemplateRect(2, 2, 150, 60);
+    m_Picture = DrawKeyFrame(m_Doc, m_KeyFrame, m_Area.Width(), m_Area.Height());
+    const RECT r{m_At.right, m_At.top, m_At.right + client.Width() + 8, m_At.top + client.Height() + 30};
     HWND top = owner ? GetTopLevel(owner->m_hWnd) : nullptr;
     if (!CreateEx(0, kViewClass, m_Caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, r,
                   top ? CWnd::FromHandle(top) : nullptr, 0))
         return -1;
     // Beside the caller's button, the picture ending just above its top,
     // so the list the frame was chosen from stays in sight.
-    RECT client{};
-    GetClientRect(&client);
-    SetWindowPos(nullptr, m_At.right, m_At.top - client.Height() - 5, 0, 0,
-                 platform::SWP_NOSIZE | platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
+    RECT window{}, inner{};
+    GetWindowRect(&window);
+    GetClientRect(&inner);
+    SetWindowPos(nullptr, m_At.right, m_At.top - client.Height() - 5, client.Width() + window.Width() - inner.Width(),
+                 client.Height() + window.Height() - inner.Height(), platform::SWP_NOZORDER | platform::SWP_NOACTIVATE);
     ShowWindow(platform::SW_SHOW);
     // It takes the keys, so that Escape closes it as a click does.
     const HWND self = m_hWnd;
@@ -172,8 +185,11 @@ bool CViewFrame::OnPaint(ui::CDC* dc) {
     RECT r;
     GetClientRect(&r);
     dc->FillRect(r, ui::GetSysColor(ui::COLOR_BTNFACE));
+    // The movie's background around the frame fitted in the picture.
+    dc->FillRect(m_Area, m_Doc.GetBackgroundColor());
     if (m_Picture)
-        dc->DrawSurface(*m_Picture, (r.Width() - m_Picture->GetWidth()) / 2, (r.Height() - m_Picture->GetHeight()) / 2);
+        dc->DrawSurface(*m_Picture, m_Area.left + (m_Area.Width() - m_Picture->GetWidth()) / 2,
+                        m_Area.top + (m_Area.Height() - m_Picture->GetHeight()) / 2);
     return true;
 }
 

@@ -35,6 +35,7 @@ private:
     int m_KeyFrame;
     std::string m_Caption;
     platform::RECT m_At;
+    platform::RECT m_Area{};  // where the frame is drawn
     std::unique_ptr<CDibSurface> m_Picture;
 };
 

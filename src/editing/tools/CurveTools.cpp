@@ -64,6 +64,12 @@ void AddCurveTool::OnLButtonDown(unsigned flags, IntPoint point)
     MovePointTool::OnLButtonDown(flags, point);
 }
 
+int AddCurveTool::HoverCursor(IntPoint point) const
+{
+    return AnyShapeAt(CurrentKeyFrame(), point, &ShapeByFrame::IsStraightSegmentAt) ? kCursorMoveOver
+                                                                                     : kCursorMoveElsewhere;
+}
+
 void AddCurveTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
     if (m_bDblClkPending) {

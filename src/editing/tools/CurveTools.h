@@ -24,6 +24,9 @@ public:
     using MovePointTool::MovePointTool;
     void OnLButtonDown(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
+
+protected:
+    int HoverCursor(IntPoint point) const override;
 };
 
 // A point appended to the selected end of an open outline (the nearer end
@@ -32,6 +35,9 @@ class ExtendCurveTool : public MovePointTool {
 public:
     using MovePointTool::MovePointTool;
     void OnLButtonDown(unsigned flags, IntPoint point) override;
+
+protected:
+    int HoverCursor(IntPoint) const override { return kCursorInsert; }
 };
 
 }  // namespace tools

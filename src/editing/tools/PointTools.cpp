@@ -33,6 +33,14 @@ void ClearPointMarks(CVKeyFrame& frame)
 
 }  // namespace
 
+bool AnyShapeAt(const CVKeyFrame* frame, IntPoint point, int (ShapeByFrame::*test)(IntPoint) const)
+{
+    for (int i = 0; frame && i < frame->GetShapeCount(); ++i)
+        if (const ShapeByFrame* shape = frame->GetShapeAt(i); shape && (shape->*test)(point))
+            return true;
+    return false;
+}
+
 MovePointTool::~MovePointTool() = default;
 
 void MovePointTool::EndOperation()
@@ -78,7 +86,11 @@ void MovePointTool::OnMouseMove(unsigned flags, IntPoint point)
 {
     ToolSession& session = Session();
     CVKeyFrame* frame = CurrentKeyFrame();
-    if (!session.m_bDragging || !(flags & kMkLButton) || !frame || !m_pStart)
+    if (!session.m_bDragging || !(flags & kMkLButton)) {
+        m_nHoverCursor = HoverCursor(point);
+        return;
+    }
+    if (!frame || !m_pStart)
         return;
     const int dx = point.x - session.m_ptDragStart.x, dy = point.y - session.m_ptDragStart.y;
     if (!session.m_bMoveUndoRecorded) {
@@ -252,13 +264,25 @@ void SelectBoneTool::OnLButtonDown(unsigned, IntPoint point)
     Frame().RedrawStage();
 }
 
+int MovePointTool::HoverCursor(IntPoint point) const
+{
+    return AnyShapeAt(CurrentKeyFrame(), point, &ShapeByFrame::IsPointAt) ? kCursorMoveOver : kCursorMoveElsewhere;
+}
+
+int AddPointTool::HoverCursor(IntPoint point) const
+{
+    return AnyShapeAt(CurrentKeyFrame(), point, &ShapeByFrame::IsSegmentAt) ? kCursorInsert : kCursorInsertElsewhere;
+}
+
+void DeletePointTool::OnMouseMove(unsigned, IntPoint point)
+{
+    m_nHoverCursor =
+        AnyShapeAt(CurrentKeyFrame(), point, &ShapeByFrame::IsPointAt) ? kCursorDeleteOver : kCursorDeleteElsewhere;
+}
+
 void SelectBoneTool::OnMouseMove(unsigned, IntPoint point)
 {
-    m_bOverSegment = false;
-    if (const CVKeyFrame* frame = CurrentKeyFrame())
-        for (int i = 0; i < frame->GetShapeCount() && !m_bOverSegment; ++i)
-            if (const ShapeByFrame* shape = frame->GetShapeAt(i))
-                m_bOverSegment = shape->IsStraightSegmentAt(point) != 0;
+    m_bOverSegment = AnyShapeAt(CurrentKeyFrame(), point, &ShapeByFrame::IsStraightSegmentAt);
 }
 
 }  // namespace tools

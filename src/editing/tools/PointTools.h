@@ -7,19 +7,38 @@
 #include "editing/tools/DrawTool.h"
 #include "model/shape/ShapeByFrame.h"
 
+class CVKeyFrame;
+
 namespace tools {
+
+// Whether some shape of the key frame passes `test` at the point.
+bool AnyShapeAt(const CVKeyFrame* frame, IntPoint point, int (ShapeByFrame::*test)(IntPoint) const);
+
+// The point tools' cursors: over what a tool works on, and elsewhere.
+enum : int {
+    kCursorInsert = 170,
+    kCursorDeleteOver = 171,
+    kCursorMoveOver = 172,
+    kCursorInsertElsewhere = 193,
+    kCursorDeleteElsewhere = 194,
+    kCursorMoveElsewhere = 195
+};
 
 class MovePointTool : public CDrawTool {
 public:
     using CDrawTool::CDrawTool;
     ~MovePointTool() override;
-    int GetCursorId() const override { return kCursorPoints; }
+    int GetCursorId() const override { return m_nHoverCursor; }
     void OnLButtonDown(unsigned flags, IntPoint point) override;
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void EndOperation() override;
 
 protected:
+    // The cursor over `point` while no drag is under way: over a point, or
+    // elsewhere.
+    virtual int HoverCursor(IntPoint point) const;
+    int m_nHoverCursor = kCursorPoints;
     // What the press grabbed: the record's index in the key frame, the
     // point's index and kind (1 vertex, 2 control point).
     int m_nHitShape = -1;
@@ -35,6 +54,7 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
 
 protected:
+    int HoverCursor(IntPoint point) const override;
     // Inserts a point into the topmost segment under the press with one
     // undo step; false when none took it.
     bool InsertPoint(IntPoint point);
@@ -43,8 +63,12 @@ protected:
 class DeletePointTool : public CDrawTool {
 public:
     using CDrawTool::CDrawTool;
-    int GetCursorId() const override { return kCursorPoints; }
+    int GetCursorId() const override { return m_nHoverCursor; }
+    void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
+
+private:
+    int m_nHoverCursor = kCursorPoints;
 };
 
 class CToolRegistry;

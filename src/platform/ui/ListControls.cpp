@@ -766,14 +766,21 @@ LRESULT detail::ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, true);
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
+        // A box with an edit field drops its list only from its arrow: a
+        // click on the text is for typing.
+        RECT client;
+        GetClientRect(hwnd, &client);
+        const bool onText = (GetStyle(hwnd) & 0x3) == CBS_DROPDOWN &&
+                            GET_X_LPARAM(lParam) < client.right - 2 - GetSystemMetrics(SM_CXVSCROLL);
         if (GetComboDropList(hwnd))
             CloseDropList(hwnd, false);
-        else
+        else if (!onText)
             OpenDropList(hwnd);
         return 0;
+    }
     case WM_KEYDOWN: {
         const auto key = static_cast<unsigned>(wParam);
         const bool dropped = GetComboDropList(hwnd) != nullptr;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/CurveTools.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
@@ -1011,6 +1012,32 @@ TEST_F(ToolTest, NumericTransformFieldsFollowTheChoicesAndTheSelection)
     EXPECT_TRUE(offered(W::kScale));
     EXPECT_FALSE(offered(W::kRotate)) << "a component";
     window.DestroyWindow();
+}
+
+// Each point tool tells by its cursor whether the pointer is over what it
+// works on: a corner, a segment, a straight segment; elsewhere its other cursor.
+TEST_F(ToolTest, ThePointToolsCursorsTellWhatThePointerIsOver)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 160});  // stage (10,10)-(110,110)
+    const struct {
+        int tool;
+        int corner, segment, elsewhere;
+    } cases[] = {
+        {kToolMovePoint, 172, 195, 195},        {kToolAddPoint, 170, 170, 193},
+        {kToolAddPointAllFrames, 170, 170, 193}, {kToolAddCurve, 172, 172, 195},
+        {kToolExtendCurve, 170, 170, 170},      {kToolDeletePoint, 171, 194, 194},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        Choose(c.tool);
+        const std::pair<IntPoint, int> hovers[] = {{{110, 60}, c.corner}, {{160, 60}, c.segment},
+                                                   {{160, 110}, c.elsewhere}};
+        for (const auto& [at, cursor] : hovers) {
+            registry.OnStageMouseMove(0, at);
+            EXPECT_EQ(registry.GetStageCursor(), cursor) << at.x << "," << at.y;
+        }
+    }
 }
 
 TEST_F(ToolTest, TheRotationJointToolTurnsTheMarkOfTheSegmentsStart)
