@@ -188,7 +188,9 @@ if check(tree_window("Description of Symbol", 20) is not None, "New on Movie cli
         click_node(find_node(details, id=CLASS_NAME))
         xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", "Hero")
-        click_node(base)
+        # The base class box has an edit field: its arrow drops the list.
+        x, y, w, h = base["rect"]
+        xdotool("mousemove", str(x + w - 6), str(y + h // 2), "click", "1")
         settle()
         entry = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
                                          for r in n.get("rows", []) if r["label"] == BASES[1]), None), 10,
