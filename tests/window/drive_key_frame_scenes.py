@@ -16,7 +16,8 @@ stays there. A document of one scene gets the palette without the list; Frames
 > Next Frame, clicked in the menu, moves the marker to the second row.
 Its 40 key frames do not fit the palette: scrolled down by the wheel, a
 click on a row far down makes that key frame current and the list stays
-where it was, the clicked row shown with the marker. In a document with
+where it was, the clicked row shown with the marker; K there adds a copy
+after it, and A1's go-to A40, saved, names A40's new place. In a document with
 frame groups, G (holding A2 and group H, which holds A3) is a closed row
 under the root; opened by their boxes, H sits under G and A3 under H; a
 plain click on G leaves it the only chosen row and, like a click on the
@@ -191,7 +192,14 @@ if combo is not None:
                   f"Last Key Frame in scene A of one key frame stays on A1 ({rows})")
 close_without_saving(program, window)
 
-program, window = open_document(write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 40)]))
+one = write_scenes_document(os.path.join(WORK, "one.zev"), [("A", 40)])
+# A1 holds a frame action that goes to the last key frame, A40.
+GO_TO_LAST = "$go$\n$bf$\n1\n$st$\n1\n$bp$\n0\n$bn$\n0\n$kf$\n{}\n"
+with open(one) as f:
+    text = f.read()
+with open(one, "w") as f:
+    f.write(text.replace("$nsh$\n0\n", "$nsh$\n0\n" + GO_TO_LAST.format(39), 1))
+program, window = open_document(one)
 # The palette left open at the end comes back open at the start.
 node = wait_for(lambda t: next((w for w in t["windows"] if w["title"] == PALETTE and w["visible"]), None), 5)
 if node is None:
@@ -227,6 +235,16 @@ if len(labels) == 40:
         check(marked_once("marker-far", target["label"]) and shown_rows()[0]["label"] == rows[0]["label"],
               f"a click on {target['label']} marks it and the list stays where it was "
               f"({[r['label'] for r in shown_rows()]}, marked {marked_rows('marker-far-shown')})")
+        # K adds a copy of that key frame after it: A40 moves one on, and the
+        # go-to follows it there.
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+        settle()
+        chord(window, "k")
+        settle()
+        saved = open(one).read().replace("\r", "") if save_by_keys(one) else ""
+        check(saved.count("$kf$\n$n$\n") == 41 and GO_TO_LAST.format(40) in saved,
+              f"after K the saved go-to names A40's new place, key frame 41 ({saved.count('$kf$' + chr(10) + '$n$')} "
+              f"key frames, {saved[saved.find('$go$'):saved.find('$go$') + 50]!r})")
 close_without_saving(program, window)
 
 def write_grouped_document(path):

@@ -581,6 +581,8 @@ int BodyReader::Run()
     return 1;
 }
 
+constexpr size_t kMaxTagLine = 511;
+
 int BodyReader::ReadNext()
 {
     m_State.m_CurrentMovie = m_Doc.m_CurrentMovie;
@@ -589,7 +591,9 @@ int BodyReader::ReadNext()
     if (m_Doc.m_CurrentMovie && m_In.TakeTag("$kf$", "$keyframe$"))
         return KeyFrame();
     std::string line;
-    if (!m_In.ReadLine(line)) {
+    // A tag line fills at most 511 characters of the line buffer: a longer
+    // one is not a tag but damage, and the read stops there.
+    if (!m_In.ReadLine(line) || line.size() >= kMaxTagLine) {
         common::TellString(IDS_END_NOT_REACHED);
         return 0;
     }
@@ -987,6 +991,7 @@ int BodyReader::LibraryClip(const std::string& tag)
 
 int BodyReader::LibraryClipEnd(const std::string&)
 {
+    m_In.SetClass("CZevFile");
     CZevMovieHolder* holder = m_Current.libraryHolder;
     if (!holder || m_Doc.m_CurrentHolder != holder)
         return m_In.Fail("$mcel$ without its library clip in CZevFile");

@@ -1130,6 +1130,8 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     movie->InsertKeyFrameBefore(at, added);
     if (scenes)
         doc->AddFramesToScene(scene, 1);
+    // Go-to actions keep their key frame, which may have moved on.
+    movie->RemapGoToTargets();
     ShowKeyFrameAt(*movie, at, true);
     m_AddedFrameScene = scenes ? scene : -1;
     // Redo adds it the same way from the same key frame.
