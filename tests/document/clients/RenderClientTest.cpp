@@ -808,50 +808,55 @@ NSidedByFrame* Sliver(CZevMovie& movie, std::vector<ShapeByFrame*>& records, uin
 }
 
 // Scenes whose pixels along slanted edges, under a mask or through a
-// see-through fill come from the edge, ramp and coverage rules. `text`:
-// the records go round the see-through text of justified.zev (300 x 200,
-// its stage's top-left at (154, 103)), `below` under it and `above` over it.
+// see-through fill come from the edge, ramp and coverage rules. `text` (a
+// transparency, -1 for none): the records go round the text of
+// justified.zev (300 x 200, its stage's top-left at (154, 103)) made that
+// see-through, `below` under it and `above` over it.
 struct PlayerScene {
     const char* name;
-    bool text;
+    int text;
     double leastPsnr;  // below each a broken edge, ramp or mask rule was seen
     int mostFar;
     void (*build)(CZevMovie& movie, std::vector<ShapeByFrame*>& below, std::vector<ShapeByFrame*>& above);
 };
 
 const PlayerScene kPlayerScenes[] = {
-    {"sliver", false, 27, 40, [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) { Sliver(m, r, 0x3366CC); }},
-    {"sliver-see-through", false, 30, 60,
+    {"sliver", -1, 27, 40, [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) { Sliver(m, r, 0x3366CC); }},
+    {"sliver-see-through", -1, 30, 60,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
          Square(*Shape(m, r, 1, 0xFF0000, 0, 0, 1), 40, 10, 100, 140);
          Sliver(m, r, 0x0000FF)->m_BodyTransparency = 128;
      }},
-    {"sliver-radial", false, 24.5, 40,
+    {"sliver-radial", -1, 24.5, 40,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) { Sliver(m, r, 0)->SetGradient(RedToBlue(0)); }},
-    {"masked", false, 37, 40,
+    {"masked", -1, 37, 40,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
          Square(*Shape(m, r, 1, 0x3366CC, 0, 0, 1), 20, 20, 180, 130);
          TriangleMask(m, r, X(0), Y(0));
      }},
-    {"masked-see-through", false, 40, 40,
+    {"masked-see-through", -1, 40, 40,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
          Square(*Shape(m, r, 1, 0xFF0000, 0, 0, 1), 0, 60, 200, 90);
          Square(*Shape(m, r, 1, 0x0000FF, 0, 0, 1), 20, 20, 180, 130);
          r.back()->m_BodyTransparency = 128;
          TriangleMask(m, r, X(0), Y(0));
      }},
-    {"masked-linear", false, 35.5, 80,
+    {"masked-linear", -1, 35.5, 80,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
          NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
          Square(*s, 20, 20, 180, 130);
          s->SetGradient(RedToBlue(1));
          TriangleMask(m, r, X(0), Y(0));
      }},
-    {"masked-text", true, 42, 40,
+    {"masked-text", 96, 42, 40,
      [](CZevMovie& m, std::vector<ShapeByFrame*>&, std::vector<ShapeByFrame*>& above) {
          TriangleMask(m, above, 154 + 30, 103 + 10);
      }},
-    {"text-over-gradient", true, 42, 40,
+    {"masked-opaque-text", 0, 38.5, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>&, std::vector<ShapeByFrame*>& above) {
+         TriangleMask(m, above, 154 + 30, 103 + 10);
+     }},
+    {"text-over-gradient", 96, 42, 40,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& below, auto&) {
          NSidedByFrame* s = Shape(m, below, 1, 0, 0, 0, 1);
          s->AddLineVertex(154 + 40, 103 + 50, 0);
@@ -869,9 +874,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-// The see-through text of justified.zev with records under and over it;
-// the movie's first shape stands for the text's.
-std::string AroundText(CZevMovie& movie, const std::vector<ShapeByFrame*>& below,
+// The text of justified.zev, of that transparency, with records under and
+// over it; the movie's first shape stands for the text's.
+std::string AroundText(CZevMovie& movie, int transparency, const std::vector<ShapeByFrame*>& below,
                        const std::vector<ShapeByFrame*>& above)
 {
     std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev", std::ios::binary);
@@ -880,7 +885,7 @@ std::string AroundText(CZevMovie& movie, const std::vector<ShapeByFrame*>& below
     state.m_CurrentMovie = &movie;
     const std::string count = std::to_string(movie.m_ShapeParents.GetSize());
     const std::string records = std::to_string(1 + below.size() + above.size());
-    text = Replaced(text, "$ba$\n0\n", "$ba$\n96\n");
+    text = Replaced(text, "$ba$\n0\n", "$ba$\n" + std::to_string(transparency) + "\n");
     text = Replaced(text, "$nsp$\n1\n", "$nsp$\n" + count + "\n");
     text = Replaced(text, "$txe$\n$kf$\n", "$txe$\n" + Definitions(state, movie, 1) + "$kf$\n");
     text = Replaced(text, "$nsh$\n1\n", "$nsh$\n" + records + "\n" + Records(state, below));
@@ -933,13 +938,14 @@ TEST(RenderInPlayer, EdgesMasksAndSeeThroughFillsAreWhereThePlayerShowsThem)
     for (const PlayerScene& scene : kPlayerScenes) {
         CZevMovie movie;
         std::vector<ShapeByFrame*> below, above;
-        if (scene.text)
+        if (scene.text >= 0)
             movie.AddShapeParent(new NSidedShape("Text", 1));
         scene.build(movie, below, above);
         std::vector<ShapeByFrame*> all = below;
         all.insert(all.end(), above.begin(), above.end());
         const fs::path zev = folder / (std::string(scene.name) + ".zev");
-        std::ofstream(zev, std::ios::binary) << (scene.text ? AroundText(movie, below, above) : Document(movie, all));
+        std::ofstream(zev, std::ios::binary)
+            << (scene.text >= 0 ? AroundText(movie, scene.text, below, above) : Document(movie, all));
         for (ShapeByFrame* record : all)
             delete record;
         movie.DeleteContents();
