@@ -12,6 +12,7 @@
 #include "document/ZevDoc.h"
 #include "model/movie/StageView.h"
 #include "platform/FileSystem.h"
+#include "render/image/BmpFile.h"
 #include "resource.h"
 
 namespace {
@@ -75,13 +76,22 @@ int CZevDoc::LoadTraceImage(const std::string& path)
     ClearTraceImage();
     if (!IsStageImageFile(path))
         return 0;
-    auto image = ReadStageImage(*this, path, false, m_TraceSurface);
-    if (!image)
-        return 0;
+    if (HasExtension(path, "bmp")) {
+        // A Windows bitmap is read as it stands, 16 colours too; one that
+        // cannot be read shows nothing, unsaid.
+        if (!render::LoadBmpFile(ResolvePath(path), m_TraceSurface, nullptr, 0)) {
+            m_TraceSurface.Free();
+            return 0;
+        }
+    } else {
+        auto image = ReadStageImage(*this, path, false, m_TraceSurface);
+        if (!image)
+            return 0;
+        m_TraceImage = std::move(image);
+    }
     // Centred on the canvas the stage had when tracing was designed.
     m_TraceImageX = std::max(0, (609 - m_TraceSurface.GetWidth()) / 2);
     m_TraceImageY = std::max(0, (406 - m_TraceSurface.GetHeight()) / 2);
-    m_TraceImage = std::move(image);
     m_TraceImageShown = 1;
     return 1;
 }

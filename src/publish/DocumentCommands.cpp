@@ -1053,7 +1053,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
     window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
     // Without a trace image there is nothing to clear: the entry shows it.
     window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) {
-        ui->Enable(Enabled(EnableRule::NoSymbolIdle) && Document()->m_TraceImage);
+        ui->Enable(Enabled(EnableRule::NoSymbolIdle) && Document()->m_TraceImageShown);
     });
     window.OnCommandId(kCmdOnionSkinning, [this] { EditOnionSkinning(); });
     window.OnUpdateId(kCmdOnionSkinning, [this](ui::CCmdUI* ui) {

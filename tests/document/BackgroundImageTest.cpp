@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "document/ZevDoc.h"
@@ -136,6 +137,71 @@ TEST_F(BackgroundImageTest, ATraceImageFileIsCentredOnTheCanvasUntilCleared)
     // A file that cannot be read shows nothing.
     EXPECT_EQ(m_Doc.LoadTraceImage("missing.png"), 0);
     EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+}
+
+
+// A bottom-up Windows bitmap of one row of two pixels, red then blue, at
+// `bits` per pixel (4 and 8 with a palette of 2^bits entries, colours-used
+// 0), or a file of the same bytes that does not start with "BM".
+std::string TwoPixelBmp(int bits, bool marked = true)
+{
+    const int colours = bits <= 8 ? 1 << bits : 0;
+    std::string body(40 + 4 * colours + 8, '\0');
+    auto put = [&](std::size_t at, uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            body[at + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    put(0, 40, 4);
+    put(4, 2, 4);
+    put(8, 1, 4);
+    put(12, 1, 2);
+    put(14, static_cast<uint32_t>(bits), 2);
+    const std::size_t bits0 = 40 + 4 * colours;
+    if (colours) {
+        put(40 + 4, 0x00FF0000, 4);  // entry 1: red (blue, green, red, 0)
+        put(40 + 8, 0x000000FF, 4);  // entry 2: blue
+        if (bits == 4)
+            put(bits0, 0x12, 1);
+        else
+            put(bits0, 0x0201, 2);
+    } else {
+        put(bits0, 0xFF0000, 3);
+        put(bits0 + 3, 0x0000FF, 3);
+    }
+    std::string header(14, '\0');
+    header[0] = marked ? 'B' : 'X';
+    header[1] = 'M';
+    const uint32_t size = static_cast<uint32_t>(14 + body.size());
+    for (int i = 0; i < 4; ++i)
+        header[2 + i] = static_cast<char>(size >> (8 * i) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        header[10 + i] = static_cast<char>((14 + bits0) >> (8 * i) & 0xFF);
+    return header + body;
+}
+
+// Display Image takes Windows bitmaps of every depth, 16 colours too, red
+// then blue; a file named .bmp that is no bitmap shows nothing and says
+// nothing.
+TEST_F(BackgroundImageTest, ATraceBitmapOfEveryDepthIsShown)
+{
+    const struct {
+        const char* name;
+        int bits;
+        bool marked;
+    } cases[] = {{"four.bmp", 4, true}, {"eight.bmp", 8, true}, {"true.bmp", 24, true}, {"not.bmp", 24, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(m_Root / c.name, std::ios::binary) << TwoPixelBmp(c.bits, c.marked);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.LoadTraceImage((m_Root / c.name).string()), c.marked ? 1 : 0) << m_Messages.LastText();
+        EXPECT_EQ(m_Messages.LastText(), "");
+        EXPECT_EQ(m_Doc.m_TraceImageShown, c.marked ? 1 : 0);
+        if (!c.marked)
+            continue;
+        ASSERT_EQ(m_Doc.m_TraceSurface.GetWidth(), 2);
+        EXPECT_EQ(m_Doc.m_TraceSurface.GetPixel(0, 0), render::MakeColorRef(255, 0, 0));
+        EXPECT_EQ(m_Doc.m_TraceSurface.GetPixel(1, 0), render::MakeColorRef(0, 0, 255));
+    }
 }
 
 }  // namespace

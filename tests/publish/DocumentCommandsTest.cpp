@@ -409,7 +409,8 @@ TEST_F(DocumentCommands, ACancelledCustomJavascriptLeavesNoneButMarksTheDocument
 TEST_F(DocumentCommands, EachEntryIsEnabledByItsOwnRule)
 {
     BuildMovingDocument();
-    m_Doc.m_TraceImage = std::make_unique<CDavBitmap>("trace.png");
+    // A trace picture is shown (a plain bitmap has no converted record).
+    m_Doc.m_TraceImageShown = 1;
     ui::CWnd window;
     m_Commands.Map(window);
     auto enabled = [&window](unsigned id) {

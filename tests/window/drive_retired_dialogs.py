@@ -15,8 +15,10 @@ Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -444,6 +446,24 @@ press("Background Image", 1)
 result, text = opened.end()
 check(background(text) == {"$jpeg$": "", "$xi$": "0", "$yi$": "-1"},
       f"Clear and OK take the picture away ({background(text)})")
+# A picture whose header is sound and whose data is not is told as damaged
+# and not kept.
+damaged = os.path.join(WORK, "damaged.png")
+with open(picture, "rb") as f:
+    head = f.read()
+junk = b"IDATgarbage!!"
+with open(damaged, "wb") as f:
+    f.write(head[:head.index(b"IDAT") - 4] + struct.pack(">I", 9) + junk + struct.pack(">I", zlib.crc32(junk))
+            + bytes.fromhex("0000000049454e44ae426082"))
+opened = Opened(234, "Background Image", backdrop, name="234-damaged")
+opened.click(1141)
+choose_file("Import Image Graphic", damaged)
+check(answer_message("File is damaged. An identifiable header was encountered but the actual data does not match "
+                     "the expected file structure for the format associated with that header.",
+                     "the damaged picture is told") is not None, "a damaged picture is told as damaged")
+press("Background Image", 1)
+result, text = opened.end()
+check(background(text, ("$jpeg$",)) == {"$jpeg$": ""}, f"the damaged picture is not kept ({background(text)})")
 
 # --- 4441 a clip's notes: the lines typed are saved between "$dcm$" and
 # "$dce$" (a line that reads "$dce$" itself with one "$" more) and the

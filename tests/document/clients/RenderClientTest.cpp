@@ -3,6 +3,9 @@
 // scales 1 and 2; and the command's refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "../../support/RunProgram.h"
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "format/zev/RecordWriter.h"
 #include "format/zev/WritingState.h"
@@ -47,32 +51,42 @@ struct KeyFrameRecords {
     int tweens = -1;
 };
 
+// The lines that define the movie's shapes, and those that place records.
+std::string Definitions(CWritingState& state, CZevMovie& movie, int from = 0)
+{
+    std::ostringstream lines;
+    CRecordWriter writer(lines, state);
+    for (int i = from; i < movie.m_ShapeParents.GetSize(); ++i)
+        movie.m_ShapeParents.GetAt(i)->Save(writer, 1);
+    return lines.str();
+}
+
+std::string Records(CWritingState& state, const std::vector<ShapeByFrame*>& records)
+{
+    std::ostringstream lines;
+    CRecordWriter writer(lines, state);
+    for (ShapeByFrame* record : records)
+        record->Save(writer, 1);
+    return lines.str();
+}
+
 // A 200 x 150 document, white stage, the key frames holding the records.
 std::string Document(CZevMovie& movie, const std::vector<KeyFrameRecords>& frames, const std::string& bitmaps = "",
                      int bitmapCount = 0)
 {
-    std::ostringstream defs;
     CWritingState state;
     state.m_CurrentMovie = &movie;
-    CRecordWriter definitionWriter(defs, state);
-    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
-        movie.m_ShapeParents.GetAt(i)->Save(definitionWriter, 1);
     std::string keyFrames;
-    for (const KeyFrameRecords& frame : frames) {
-        std::ostringstream recs;
-        CRecordWriter recordWriter(recs, state);
-        for (ShapeByFrame* record : frame.records)
-            record->Save(recordWriter, 1);
+    for (const KeyFrameRecords& frame : frames)
         keyFrames += Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", std::to_string(frame.tweens), "$tu$", "0", "$sl$",
                             "0", "$ss$", "0", "$nsh$", std::to_string(frame.records.size())}) +
-                     recs.str();
-    }
+                     Records(state, frame.records);
     return Lines({"$v$", "113", "$mw$", "200", "$mh$", "150", "$fr$", "12", "$bgc$", "16777215", "$jpeg$", "", "$xi$",
                   "0", "$yi$", "0", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8", "$fnm$", "$si$", "1", "$nr$",
                   "1", "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", "1", "$nso$", "0", "$nbi$",
                   std::to_string(bitmapCount), "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0", "$nbp$", "0",
                   "$nsp$", std::to_string(movie.m_ShapeParents.GetSize()), "$nfr$", std::to_string(frames.size())}) +
-           bitmaps + defs.str() + keyFrames + "$end$\n";
+           bitmaps + Definitions(state, movie) + keyFrames + "$end$\n";
 }
 
 std::string Document(CZevMovie& movie, const std::vector<ShapeByFrame*>& records, const std::string& bitmaps = "",
@@ -105,7 +119,7 @@ void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
 NSidedByFrame* Shape(CZevMovie& movie, std::vector<ShapeByFrame*>& records, int closed, uint32_t body, int border,
                      uint32_t borderColor, int filled)
 {
-    auto* definition = new NSidedShape("S" + std::to_string(records.size() + 1), closed);
+    auto* definition = new NSidedShape("S" + std::to_string(movie.m_ShapeParents.GetSize() + 1), closed);
     definition->m_Visible = 1;
     movie.AddShapeParent(definition);
     auto* record = new NSidedByFrame(definition, body, border, borderColor, filled);
@@ -764,6 +778,204 @@ TEST(RenderComponents, EachKindIsAFrameWithItsDiagonals)
         EXPECT_TRUE(near(left + 20, y + height - 1 - rise));
         EXPECT_FALSE(dark(left + 20, y + height + 1));
         EXPECT_FALSE(dark(left - 2, y + height / 2));
+    }
+}
+
+
+// A mask over the one record under it: a tall triangle whose steep sides
+// cross each row part way through a pixel.
+void TriangleMask(CZevMovie& movie, std::vector<ShapeByFrame*>& records, float dx, float dy)
+{
+    NSidedByFrame* mask = Shape(movie, records, 1, 0x00FF00, 0, 0, 1);
+    mask->AddLineVertex(dx + 40, dy + 5, 0);
+    mask->AddLineVertex(dx + 160, dy + 5, 0);
+    mask->AddLineVertex(dx + 100, dy + 145, 0);
+    mask->GetShape()->m_Level = 1;
+    mask->GetShape()->SetIsMask(1);
+    mask->GetShape()->SetMaskDepth(1);
+}
+
+// A flat parallelogram: its long sides move 9 pixels a row, so each row's
+// span starts (upper half) or ends (lower half) in a ramp.
+NSidedByFrame* Sliver(CZevMovie& movie, std::vector<ShapeByFrame*>& records, uint32_t body)
+{
+    NSidedByFrame* s = Shape(movie, records, 1, body, 0, 0, 1);
+    s->AddLineVertex(X(10), Y(65), 0);
+    s->AddLineVertex(X(190), Y(45), 0);
+    s->AddLineVertex(X(190), Y(85), 0);
+    s->AddLineVertex(X(10), Y(105), 0);
+    return s;
+}
+
+// Scenes whose pixels along slanted edges, under a mask or through a
+// see-through fill come from the edge, ramp and coverage rules. `text` (a
+// transparency, -1 for none): the records go round the text of
+// justified.zev (300 x 200, its stage's top-left at (154, 103)) made that
+// see-through, `below` under it and `above` over it.
+struct PlayerScene {
+    const char* name;
+    int text;
+    double leastPsnr;  // below each a broken edge, ramp or mask rule was seen
+    int mostFar;
+    void (*build)(CZevMovie& movie, std::vector<ShapeByFrame*>& below, std::vector<ShapeByFrame*>& above);
+};
+
+const PlayerScene kPlayerScenes[] = {
+    {"sliver", -1, 27, 40, [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) { Sliver(m, r, 0x3366CC); }},
+    {"sliver-see-through", -1, 30, 60,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
+         Square(*Shape(m, r, 1, 0xFF0000, 0, 0, 1), 40, 10, 100, 140);
+         Sliver(m, r, 0x0000FF)->m_BodyTransparency = 128;
+     }},
+    {"sliver-radial", -1, 24.5, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) { Sliver(m, r, 0)->SetGradient(RedToBlue(0)); }},
+    {"masked", -1, 37, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
+         Square(*Shape(m, r, 1, 0x3366CC, 0, 0, 1), 20, 20, 180, 130);
+         TriangleMask(m, r, X(0), Y(0));
+     }},
+    {"masked-see-through", -1, 40, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
+         Square(*Shape(m, r, 1, 0xFF0000, 0, 0, 1), 0, 60, 200, 90);
+         Square(*Shape(m, r, 1, 0x0000FF, 0, 0, 1), 20, 20, 180, 130);
+         r.back()->m_BodyTransparency = 128;
+         TriangleMask(m, r, X(0), Y(0));
+     }},
+    {"masked-linear", -1, 35.5, 80,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r, auto&) {
+         NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
+         Square(*s, 20, 20, 180, 130);
+         s->SetGradient(RedToBlue(1));
+         TriangleMask(m, r, X(0), Y(0));
+     }},
+    {"masked-text", 96, 42, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>&, std::vector<ShapeByFrame*>& above) {
+         TriangleMask(m, above, 154 + 30, 103 + 10);
+     }},
+    {"masked-opaque-text", 0, 38.5, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>&, std::vector<ShapeByFrame*>& above) {
+         TriangleMask(m, above, 154 + 30, 103 + 10);
+     }},
+    {"text-over-gradient", 96, 42, 40,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& below, auto&) {
+         NSidedByFrame* s = Shape(m, below, 1, 0, 0, 0, 1);
+         s->AddLineVertex(154 + 40, 103 + 50, 0);
+         s->AddLineVertex(154 + 220, 103 + 50, 0);
+         s->AddLineVertex(154 + 220, 103 + 140, 0);
+         s->AddLineVertex(154 + 40, 103 + 140, 0);
+         s->SetGradient(RedToBlue(1));
+     }},
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The text of justified.zev, of that transparency, with records under and
+// over it; the movie's first shape stands for the text's.
+std::string AroundText(CZevMovie& movie, int transparency, const std::vector<ShapeByFrame*>& below,
+                       const std::vector<ShapeByFrame*>& above)
+{
+    std::ifstream in(fs::path(PELLWICK_TEST_DATA) / "document" / "justified.zev", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CWritingState state;
+    state.m_CurrentMovie = &movie;
+    const std::string count = std::to_string(movie.m_ShapeParents.GetSize());
+    const std::string records = std::to_string(1 + below.size() + above.size());
+    text = Replaced(text, "$ba$\n0\n", "$ba$\n" + std::to_string(transparency) + "\n");
+    text = Replaced(text, "$nsp$\n1\n", "$nsp$\n" + count + "\n");
+    text = Replaced(text, "$txe$\n$kf$\n", "$txe$\n" + Definitions(state, movie, 1) + "$kf$\n");
+    text = Replaced(text, "$nsh$\n1\n", "$nsh$\n" + records + "\n" + Records(state, below));
+    return Replaced(text, "$end$\n", Records(state, above) + "$end$\n");
+}
+
+// How far apart two pictures of one size are: the PSNR over red, green and
+// blue, and the count of pixels more than 48 apart in a channel from every
+// pixel of the other picture one step round them, both ways, so that an
+// edge smoothed half a pixel apart agrees and a wrong colour does not.
+std::pair<double, int> Apart(const render::Image& a, const render::Image& b)
+{
+    auto most = [](uint32_t p, uint32_t q) {
+        int m = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            m = std::max(m, std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(q >> shift & 0xFF)));
+        return m;
+    };
+    auto alone = [&](const render::Image& from, const render::Image& to, int x, int y) {
+        for (int v = std::max(0, y - 1); v <= std::min(to.height - 1, y + 1); ++v)
+            for (int u = std::max(0, x - 1); u <= std::min(to.width - 1, x + 1); ++u)
+                if (most(from.At(x, y), to.At(u, v)) <= 48)
+                    return false;
+        return true;
+    };
+    double sum = 0;
+    int far = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int d = static_cast<int>(a.At(x, y) >> shift & 0xFF) - static_cast<int>(b.At(x, y) >> shift & 0xFF);
+                sum += d * d;
+            }
+            far += alone(a, b, x, y) || alone(b, a, x, y);
+        }
+    const double mse = sum / (3.0 * a.width * a.height * 255 * 255);
+    return {mse <= 1e-10 ? 99.0 : 10 * std::log10(1 / mse), far};
+}
+
+// Slanted, see-through, gradient and masked fills, a see-through text under
+// a mask and a text over a gradient: the player shows each movie as
+// `render --movie` draws it, to within the edges' own smoothing.
+TEST(RenderInPlayer, EdgesMasksAndSeeThroughFillsAreWhereThePlayerShowsThem)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING(missing);
+    const fs::path folder = clients::ClientOutput("document", "movies");
+    fs::create_directories(folder);
+    std::vector<clients::BatchMovie> movies;
+    for (const PlayerScene& scene : kPlayerScenes) {
+        CZevMovie movie;
+        std::vector<ShapeByFrame*> below, above;
+        if (scene.text >= 0)
+            movie.AddShapeParent(new NSidedShape("Text", 1));
+        scene.build(movie, below, above);
+        std::vector<ShapeByFrame*> all = below;
+        all.insert(all.end(), above.begin(), above.end());
+        const fs::path zev = folder / (std::string(scene.name) + ".zev");
+        std::ofstream(zev, std::ios::binary)
+            << (scene.text >= 0 ? AroundText(movie, scene.text, below, above) : Document(movie, all));
+        for (ShapeByFrame* record : all)
+            delete record;
+        movie.DeleteContents();
+        const fs::path png = fs::path(zev).replace_extension(".png"), swf = fs::path(zev).replace_extension(".swf");
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"render", zev.string(), "--movie", "-o", png.string()},
+              std::vector<std::string>{"export", zev.string(), "--swf", "-o", swf.string()}}) {
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+            ASSERT_EQ(run.exitCode, 0) << scene.name << ": " << run.err;
+        }
+        clients::BatchMovie played;
+        played.swf = swf;
+        played.options.frames = 2;
+        played.options.screenshot = fs::path(zev).replace_extension(".player.png");
+        movies.push_back(played);
+    }
+    const std::vector<clients::RuffleResult> shown = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(shown.size(), movies.size());
+    for (std::size_t i = 0; i < movies.size(); ++i) {
+        SCOPED_TRACE(kPlayerScenes[i].name);
+        ASSERT_TRUE(shown[i].ok) << shown[i].report;
+        render::Image ours, theirs;
+        ASSERT_EQ(render::ReadImageFile(fs::path(movies[i].swf).replace_extension(".png").string(), ours),
+                  render::kImageOk);
+        ASSERT_EQ(render::ReadImageFile(movies[i].options.screenshot.string(), theirs), render::kImageOk);
+        ASSERT_EQ(ours.width, theirs.width);
+        ASSERT_EQ(ours.height, theirs.height);
+        const auto [psnr, far] = Apart(ours, theirs);
+        EXPECT_GE(psnr, kPlayerScenes[i].leastPsnr);
+        EXPECT_LE(far, kPlayerScenes[i].mostFar);
     }
 }
 
