@@ -24,9 +24,12 @@ Rising Water's fill speed 1.5 stores 1.5 and its water line
 transparency 100 the opacity 0; Jigsaw's transparency 30 keeps 70;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
-Last, the squares' record made a Rainbow started at 500 of 400: reopened,
+Then the squares' record made a Rainbow started at 500 of 400: reopened,
 the chooser shows the start as 399; Spin then shows its speed "medium",
 and "fast" stores -0.7.
+Then Fall Forward, Mouse Sensitivity, Scratchy Video and Cursor Write On, each
+with a row edited, and a new Moving Bars, pasted: each copy saves the same
+record under the kind's own tag.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -97,7 +100,8 @@ def choose(label):
             click_node(row)
             settle()
             return check(wait_for(lambda t: chosen_row(t) == label or None, 10) is not None, f"{label} is chosen")
-        click_node(box, 5)
+        # The wheel up or down, towards the row.
+        click_node(box, 4 if row["rect"][1] < top else 5)
         settle()
     return check(False, f"the row {label} comes into sight")
 
@@ -276,6 +280,16 @@ EDITS = [
      [("$oa$", 1, "50"), ("$fs$", 1, "1.5"), ("$la$", 1, "0"), ("$a1$", 1, "90")]),
     ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
+# Kinds pasted at the end: list name, tag, the record's last tag, row edits,
+# and a pair the edits leave in the record.
+PASTED = [
+    ("Fall Forward", "$faf$", "$ld$", [("type", "Shadow transparency", "80")], ("$sal$", "20")),
+    ("Mouse Sensitivity", "$mse$", "$sa$", [("type", "Minimum amplitude (%)", "30")], ("$mi$", "30")),
+    ("Scratchy Video", "$fli$", "$ra$", [("type", "Effect intensity", "40")], ("$st$", "40")),
+    ("Cursor Write On", "$cwo$", "$ld$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0")],
+     ("$bs$", "21")),
+    ("Moving Bars", "$mvb$", "$ld$", [], ("$pau$", "10")),
+]
 # What a new kind's rows show before they are edited.
 SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
          "Explosion": {"Speed": "very slow", "Direction of effect": "random"},
@@ -344,5 +358,33 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
         check(save_by_keys(document), "Ctrl+S saves Spin")
         stored = value_of(saved_record("$spms$"), "$sp$")
         check(stored == "-0.7", f"Spin's fast is stored as -0.7 ({stored})")
+    # Kinds whose copies are made by their own clone: each put on the square,
+    # one row edited (Moving Bars left new), then the square copied and
+    # pasted; both squares save the same record under the kind's own tag.
+    for kind, tag, last, steps, (edited, value) in PASTED:
+        if not open_dialog(window):
+            break
+        if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
+            for how, label, typed in steps:
+                if how == "type":
+                    type_in_row(label, typed)
+                else:
+                    choose_in_row(grid_rows, label, typed)
+        click_node(control(read_tree(), 1))
+        check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+        xdotool("key", "ctrl+c")
+        settle(0.4)
+        xdotool("key", "ctrl+v")
+        settle()
+        check(save_by_keys(document), f"Ctrl+S saves the pasted {kind}")
+        with open(document, encoding="latin-1") as f:
+            parts = f.read().split(tag + "\n")[1:]
+        records = []
+        for part in parts:
+            lines = part.split("\n")
+            end = lines.index(last) if last in lines else len(lines) - 2
+            records.append(lines[:end + 2])
+        check(len(records) == 2 and records[0] == records[1] and value_of(records[0], edited) == value,
+              f"the pasted {kind} carries the same {tag} record ({records})")
     close_without_saving(program, window)
 finish()
