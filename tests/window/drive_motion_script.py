@@ -28,8 +28,8 @@ Then the squares' record made a Rainbow started at 500 of 400: reopened,
 the chooser shows the start as 399; Spin then shows its speed "medium",
 and "fast" stores -0.7.
 Then Fall Forward, Mouse Sensitivity, Scratchy Video and Cursor Write On, each
-with a row edited, and a new Moving Bars, pasted: each copy saves the same
-record under the kind's own tag.
+with a row edited, a new Moving Bars, and Drop in made "very fast" (1000),
+pasted: each copy saves the same record under the kind's own tag.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -289,6 +289,8 @@ PASTED = [
     ("Cursor Write On", "$cwo$", "$ld$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0")],
      ("$bs$", "21")),
     ("Moving Bars", "$mvb$", "$ld$", [], ("$pau$", "10")),
+    # A real: "very fast" is 1000, written as the document writes reals.
+    ("Drop in", "$dims$", "$sc$", [("pick", "Speed", "very fast")], ("$sp$", "1000")),
 ]
 # What a new kind's rows show before they are edited.
 SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
