@@ -29,7 +29,8 @@ the chooser shows the start as 399; Spin then shows its speed "medium",
 and "fast" stores -0.7.
 Then Fall Forward, Mouse Sensitivity, Scratchy Video and Cursor Write On, each
 with a row edited, a new Moving Bars, and Drop in made "very fast" (1000),
-pasted: each copy saves the same record under the kind's own tag.
+pasted: each copy saves the same record under the kind's own tag; the Drop
+in read back with speed 400 shows "fast".
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -384,9 +385,22 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
         records = []
         for part in parts:
             lines = part.split("\n")
-            end = lines.index(last) if last in lines else len(lines) - 2
-            records.append(lines[:end + 2])
+            stop = lines.index(last) if last in lines else len(lines) - 2
+            records.append(lines[:stop + 2])
         check(len(records) == 2 and records[0] == records[1] and value_of(records[0], edited) == value,
               f"the pasted {kind} carries the same {tag} record ({records})")
+    close_without_saving(program, window)
+    # The Drop in squares read back with speed 400: the row shows "fast".
+    with open(document, "rb") as f:
+        data = f.read()
+    with open(document, "wb") as f:
+        f.write(data.replace(b"$dims$" + end + b"$sp$" + end + b"1000" + end, b"$dims$" + end + b"$sp$" + end +
+                             b"400" + end))
+    program, window = open_document(document)
+    if open_dialog(window):
+        speed = wait_for(lambda t: grid_rows(t).get("Speed", {}).get("value"), 10, "the grid shows Drop in's rows")
+        check(speed == "fast", f"a Drop in read with speed 400 shows it as fast ({speed})")
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the chooser")
     close_without_saving(program, window)
 finish()
