@@ -300,20 +300,28 @@ SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
          "Rising Water": {"Transparency of object": "50", "Water transparency 1": "10", "Fill speed": "0.15"},
          "Opposing Motion": {"Shadow transparency": "65"},
          "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
-for kind, tag, steps, expected in EDITS:
-    if not open_dialog(window):
-        break
+
+
+def choose_and_edit(kind, steps):
+    """The kind chosen in the open chooser (its new rows checked where SHOWN
+    says), its rows typed into or picked, then OK."""
     if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
         if kind in SHOWN:
             shown = {label: grid_rows(read_tree()).get(label, {}).get("value") for label in SHOWN[kind]}
             check(shown == SHOWN[kind], f"a new {kind} shows {shown}")
-        for how, label, value in steps:
+        for how, label, typed in steps:
             if how == "type":
-                type_in_row(label, value)
+                type_in_row(label, typed)
             else:
-                choose_in_row(grid_rows, label, value)
+                choose_in_row(grid_rows, label, typed)
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+
+
+for kind, tag, steps, expected in EDITS:
+    if not open_dialog(window):
+        break
+    choose_and_edit(kind, steps)
     check(save_by_keys(document), f"Ctrl+S saves {kind}")
     record = saved_record(tag)
     stored = {(t, n): value_of(record, t, n) for t, n, _ in expected}
@@ -367,14 +375,7 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
     for kind, tag, last, steps, (edited, value) in PASTED:
         if not open_dialog(window):
             break
-        if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
-            for how, label, typed in steps:
-                if how == "type":
-                    type_in_row(label, typed)
-                else:
-                    choose_in_row(grid_rows, label, typed)
-        click_node(control(read_tree(), 1))
-        check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+        choose_and_edit(kind, steps)
         xdotool("key", "ctrl+c")
         settle(0.4)
         xdotool("key", "ctrl+v")
