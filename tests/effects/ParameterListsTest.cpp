@@ -214,6 +214,28 @@ TEST(ParameterRows, ANumberOutsideItsLimitsIsHeldToThemWhenItsRowIsMade)
     }
 }
 
+// A copy keeps what its rows stand for: a number its limits, a choice the
+// values behind its items (a preset's id, not 0).
+TEST(ParameterRows, ACopyKeepsTheLimitsAndTheValuesOfItsChoices)
+{
+    auto number = Make<CIntegerParm>(1, "150");
+    number->SetRangeText("0", "100");
+    auto numberCopy = number->Clone();
+    EXPECT_EQ(numberCopy->GetMinText(), "0");
+    EXPECT_EQ(numberCopy->GetMaxText(), "100");
+    EXPECT_EQ(numberCopy->CreatePropertyItem(nullptr)->m_strValue, "100");
+
+    CCboParm choice;
+    for (const auto& [text, value] : {std::pair{"sharpen", 3}, {"blur", 7}, {"emboss", 9}})
+        choice.AddItemWithValue(text, value);
+    choice.SetIntValue(1);
+    auto choiceCopy = choice.Clone();
+    ASSERT_EQ(choiceCopy->GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(choiceCopy->GetItemAt(i)->m_nValue, choice.GetItemAt(i)->m_nValue) << i;
+    EXPECT_EQ(choiceCopy->CreatePropertyItem(nullptr)->GetValue(), 7);
+}
+
 TEST(ParameterRows, TheScheduleColumnSaysWhetherEveryFrameIsFull)
 {
     EXPECT_TRUE(SpreadCoversAllFrames(""));

@@ -189,6 +189,15 @@ TEST_F(NavigationTest, LinksListTheirWindowAndMoveWithTheirEvents)
     EXPECT_EQ(rows[0].button, b);
     EXPECT_EQ(rows[0].action->m_bRollOver, 1);
     EXPECT_EQ(rows[0].action->m_bRelease, 0);
+
+    // The page holds 500 links: the 501st is left out, the first 500 stay in order.
+    for (int i = 2; i <= 501; ++i)
+        b->AddAction(new CBtnGetURL("https://example.com/" + std::to_string(i), ""));
+    rows = BuildUrlNavRows(doc);
+    ASSERT_EQ(rows.size(), 500u);
+    EXPECT_EQ(rows[1].text, "https://example.com/2");
+    EXPECT_EQ(rows.back().text, "https://example.com/500");
+    EXPECT_EQ(rows.back().button, b);
 }
 
 // Clicks into the list as a user makes them, on the dialog run modally.

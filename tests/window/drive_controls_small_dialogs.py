@@ -3,7 +3,8 @@
 
 `pellwick dialog 4537 --show` edits a list box's items of its own: Red (r),
 Green, Blue (b). A click on Blue and "up" put it before Green; "add" opens
-"List Item" where Cyan with the value c is typed; a click on Red and "Del"
+"List Item" where Cyan with the value c is typed; "edit" on Green opens it
+holding Green and no value, and g typed as its value is kept; a click on Red and "Del"
 remove it and leave no row chosen, so a second "Del" does nothing. Blue
 clicked and Down pressed, "up" does nothing; a click below the rows, "Del"
 neither. The JSON
@@ -53,7 +54,8 @@ from window_driver import *  # noqa: E402,F403
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 start(PELLWICK, XVFB_DIR, WORK)
 shown = ShownDialog(4537, "List Box Items")
-LIST, ADD, DELETE, UP = 1716, 1237, 1236, 1238
+LIST, ADD, DELETE, UP, EDIT = 1716, 1237, 1236, 1238, 1240
+ITEM_NAME, ITEM_VALUE = 1646, 1647
 rows = shown.controls[LIST]
 
 
@@ -74,6 +76,18 @@ if check(find_window("List Item", timeout=10) is not None, "add opens List Item"
     xdotool("type", "--delay", "20", "c")
     xdotool("key", "Return")
     settle(1)
+# "edit" on Green opens List Item holding its name and its empty value.
+click_row(2)      # Green
+shown.click(EDIT)
+item = tree_window("List Item", 10, "edit opens List Item")
+if item:
+    held = [(find_node(item, id=i) or {}).get("text") for i in (ITEM_NAME, ITEM_VALUE)]
+    check(held == ["Green", ""], f"List Item shows the item's name and value ({held})")
+    settle()
+    xdotool("key", "Tab")
+    xdotool("type", "--delay", "20", "g")
+    xdotool("key", "Return")
+    settle(1)
 click_row(0)      # Red
 shown.click(DELETE)
 shown.click(DELETE)  # nothing chosen now: disabled
@@ -86,7 +100,8 @@ click_row(4)
 shown.click(DELETE)
 controls = shown.end()  # Escape: the changes stay all the same
 items = controls.get(LIST, {}).get("items")
-check(items == ["Blue\tb", "Green\t", "Cyan\tc"], f"Blue moved up, Cyan added, Red deleted, the rest unchanged ({items})")
+check(items == ["Blue\tb", "Green\tg", "Cyan\tc"],
+      f"Blue moved up, Green's value edited, Cyan added, Red deleted, the rest unchanged ({items})")
 check(controls.get(DELETE, {}).get("enabled") is False, "Del is disabled with no row chosen")
 
 shown = ShownDialog(4883, "View Semi-Transparently Movie Containing This Movie Clip")

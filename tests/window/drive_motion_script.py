@@ -24,9 +24,13 @@ Rising Water's fill speed 1.5 stores 1.5 and its water line
 transparency 100 the opacity 0; Jigsaw's transparency 30 keeps 70;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
-Last, the squares' record made a Rainbow started at 500 of 400: reopened,
+Then the squares' record made a Rainbow started at 500 of 400: reopened,
 the chooser shows the start as 399; Spin then shows its speed "medium",
 and "fast" stores -0.7.
+Then Fall Forward, Mouse Sensitivity, Scratchy Video and Cursor Write On, each
+with a row edited, a new Moving Bars, and Drop in made "very fast" (1000),
+pasted: each copy saves the same record under the kind's own tag; the Drop
+in read back with speed 400 shows "fast".
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -97,7 +101,8 @@ def choose(label):
             click_node(row)
             settle()
             return check(wait_for(lambda t: chosen_row(t) == label or None, 10) is not None, f"{label} is chosen")
-        click_node(box, 5)
+        # The wheel up or down, towards the row.
+        click_node(box, 4 if row["rect"][1] < top else 5)
         settle()
     return check(False, f"the row {label} comes into sight")
 
@@ -276,6 +281,18 @@ EDITS = [
      [("$oa$", 1, "50"), ("$fs$", 1, "1.5"), ("$la$", 1, "0"), ("$a1$", 1, "90")]),
     ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
+# Kinds pasted at the end: list name, tag, the record's last tag, row edits,
+# and a pair the edits leave in the record.
+PASTED = [
+    ("Fall Forward", "$faf$", "$ld$", [("type", "Shadow transparency", "80")], ("$sal$", "20")),
+    ("Mouse Sensitivity", "$mse$", "$sa$", [("type", "Minimum amplitude (%)", "30")], ("$mi$", "30")),
+    ("Scratchy Video", "$fli$", "$ra$", [("type", "Effect intensity", "40")], ("$st$", "40")),
+    ("Cursor Write On", "$cwo$", "$ld$", [("pick", "Cursor blinks", "yes"), ("type", "Blink speed (0 - 20)", "0")],
+     ("$bs$", "21")),
+    ("Moving Bars", "$mvb$", "$ld$", [], ("$pau$", "10")),
+    # A real: "very fast" is 1000, written as the document writes reals.
+    ("Drop in", "$dims$", "$sc$", [("pick", "Speed", "very fast")], ("$sp$", "1000")),
+]
 # What a new kind's rows show before they are edited.
 SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
          "Explosion": {"Speed": "very slow", "Direction of effect": "random"},
@@ -283,20 +300,28 @@ SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
          "Rising Water": {"Transparency of object": "50", "Water transparency 1": "10", "Fill speed": "0.15"},
          "Opposing Motion": {"Shadow transparency": "65"},
          "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
-for kind, tag, steps, expected in EDITS:
-    if not open_dialog(window):
-        break
+
+
+def choose_and_edit(kind, steps):
+    """The kind chosen in the open chooser (its new rows checked where SHOWN
+    says), its rows typed into or picked, then OK."""
     if choose(kind) and wait_for(lambda t: grid_rows(t) or None, 10, f"the grid shows {kind}'s rows"):
         if kind in SHOWN:
             shown = {label: grid_rows(read_tree()).get(label, {}).get("value") for label in SHOWN[kind]}
             check(shown == SHOWN[kind], f"a new {kind} shows {shown}")
-        for how, label, value in steps:
+        for how, label, typed in steps:
             if how == "type":
-                type_in_row(label, value)
+                type_in_row(label, typed)
             else:
-                choose_in_row(grid_rows, label, value)
+                choose_in_row(grid_rows, label, typed)
     click_node(control(read_tree(), 1))
     check(window_gone(TITLE), f"OK closes the chooser on {kind}")
+
+
+for kind, tag, steps, expected in EDITS:
+    if not open_dialog(window):
+        break
+    choose_and_edit(kind, steps)
     check(save_by_keys(document), f"Ctrl+S saves {kind}")
     record = saved_record(tag)
     stored = {(t, n): value_of(record, t, n) for t, n, _ in expected}
@@ -344,5 +369,39 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
         check(save_by_keys(document), "Ctrl+S saves Spin")
         stored = value_of(saved_record("$spms$"), "$sp$")
         check(stored == "-0.7", f"Spin's fast is stored as -0.7 ({stored})")
+    # Kinds whose copies are made by their own clone: each put on the square,
+    # one row edited (Moving Bars left new), then the square copied and
+    # pasted; both squares save the same record under the kind's own tag.
+    for kind, tag, last, steps, (edited, value) in PASTED:
+        if not open_dialog(window):
+            break
+        choose_and_edit(kind, steps)
+        xdotool("key", "ctrl+c")
+        settle(0.4)
+        xdotool("key", "ctrl+v")
+        settle()
+        check(save_by_keys(document), f"Ctrl+S saves the pasted {kind}")
+        with open(document, encoding="latin-1") as f:
+            parts = f.read().split(tag + "\n")[1:]
+        records = []
+        for part in parts:
+            lines = part.split("\n")
+            stop = lines.index(last) if last in lines else len(lines) - 2
+            records.append(lines[:stop + 2])
+        check(len(records) == 2 and records[0] == records[1] and value_of(records[0], edited) == value,
+              f"the pasted {kind} carries the same {tag} record ({records})")
+    close_without_saving(program, window)
+    # The Drop in squares read back with speed 400: the row shows "fast".
+    with open(document, "rb") as f:
+        data = f.read()
+    with open(document, "wb") as f:
+        f.write(data.replace(b"$dims$" + end + b"$sp$" + end + b"1000" + end, b"$dims$" + end + b"$sp$" + end +
+                             b"400" + end))
+    program, window = open_document(document)
+    if open_dialog(window):
+        speed = wait_for(lambda t: grid_rows(t).get("Speed", {}).get("value"), 10, "the grid shows Drop in's rows")
+        check(speed == "fast", f"a Drop in read with speed 400 shows it as fast ({speed})")
+        click_node(control(read_tree(), 2))
+        check(window_gone(TITLE), "Cancel closes the chooser")
     close_without_saving(program, window)
 finish()

@@ -8,7 +8,8 @@ then "4") gives both rectangles a border in one step: the saved document's
 render has both outlined, and one Ctrl+Z takes both back; the list's
 closing blank, picked by End, gives both a border of 9. The tabs show
 their own rows; on Behavior, with one made a mask, a masking depth out of
-its limits is corrected with the message, so is "5-" (no integer), and the column boundary drags. "Position/size" opens the Numeric Transform window
+its limits is corrected with the message, so is "5-" (no integer), and the column boundary drags;
+before it is a mask its greyed Masking depth opens no edit box. "Position/size" opens the Numeric Transform window
 from its "..." button; the Color/fill row, selected by a click, opens Shape
 Fill with Enter, whose gradient page (Gradient color, Radial, Apply)
 fills both rectangles with a radial gradient that the saved document keeps.
@@ -17,7 +18,9 @@ add button and typed keys is in the document saved and opened again. Enter
 on its Arrow color row opens the colour chooser, whose colour the saved
 document keeps; its Has gradient style row, reached by Down, chooses by
 mouse and by keys, and Ctrl+Z takes the choice back. An imported model's
-Sequence name typed into its edit box is saved; Ctrl+Z gives the bytes back.
+X rotation, Z camera position and Scaling past their limits, and a Scaling
+of 1.5x, are told and held; its Sequence name typed into its edit box is
+saved; Ctrl+Z gives the bytes back.
 
 Usage: drive_properties_rows.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -163,6 +166,11 @@ if "Behavior" in tab:
     xdotool("mousemove", *at_stage(BLUE), "click", "1")
     settle()
     wait_for(lambda t: (rows_of(t) or {}).get("Is a mask", {}).get("value") == "no", what="the blue rectangle's rows")
+    # Not a mask yet: its depth row is greyed and a click opens no editor.
+    check((rows_of(read_tree()) or {}).get("Masking depth", {}).get("disabled") is True,
+          "a shape that is no mask shows its Masking depth greyed")
+    click_row("Masking depth")
+    check(not (list_edit(read_tree()) or {}).get("focused"), "a click on the greyed Masking depth opens no edit box")
     if choose_in_row(rows_of, "Is a mask", "yes"):
         depth_before = (rows_of(read_tree()) or {}).get("Masking depth", {}).get("value")
         click_row("Masking depth")
@@ -448,8 +456,8 @@ def typed_into_row(label, text):
 
 if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the model shows its Sequence name row"):
     # The MD2 model's window: its rows in order, the three MD2 rows open; an
-    # X rotation and a Scaling past their limits are told and held at -360
-    # and 100.
+    # X rotation, a camera position and a Scaling past their limits are told
+    # and held at them; a Scaling that is no number is told and held at 0.
     panel = find_node(read_tree(), **{"class": "PellwickProperties", "visible": True})
     shown = [r["label"].strip() for r in panel_list(read_tree())["rows"]]
     check(panel["title"].startswith("Imported 3D Object ") and shown == MODEL_ROWS,
@@ -457,20 +465,18 @@ if wait_for(lambda t: (rows_of(t) or {}).get("Sequence name"), what="P on the mo
     check(not any(rows_of(read_tree())[label].get("disabled") for label in ("Scaling", "Animation loops",
                                                                              "Sequence name")),
           "the MD2 model's Scaling, Animation loops and Sequence name rows are open")
-    typed_into_row("X rotation", "-400")
-    check(answer_message("Value cannot be less than -360", "-400 tells the X rotation's limit") is not None,
-          "the X rotation's limit is told")
-    check(wait_for(row_value("X rotation", "-360")) is not None,
-          f"-400 typed into X rotation is held at -360 ({rows_of(read_tree())['X rotation'].get('value')!r})")
-    chord(window, "ctrl+z")
-    settle()
-    typed_into_row("Scaling", "150")
-    check(answer_message("Value cannot be greater than 100.000", "150 tells the Scaling's limit") is not None,
-          "the Scaling's limit is told")
-    check(wait_for(row_value("Scaling", "100.000")) is not None,
-          f"150 typed into Scaling is held at 100 ({rows_of(read_tree())['Scaling'].get('value')!r})")
-    chord(window, "ctrl+z")
-    settle()
+    for label, typed, told, held in (
+            ("X rotation", "-400", "Value cannot be less than -360", "-360"),
+            ("Z camera position", "5000", "Value cannot be greater than 4000", "4000"),
+            ("Scaling", "150", "Value cannot be greater than 100.000", "100.000"),
+            # 0 committed, shown again in the row's own number form.
+            ("Scaling", "1.5x", "Value is not a number. Re-enter.", "0.000")):
+        typed_into_row(label, typed)
+        check(answer_message(told, f"{typed} in {label} is told") is not None, f"{typed} in {label}: {told!r}")
+        check(wait_for(row_value(label, held)) is not None,
+              f"{typed} typed into {label} is held at {held} ({rows_of(read_tree())[label].get('value')!r})")
+        chord(window, "ctrl+z")
+        settle()
     # On the Behavior tab the row is above the list's fold.
     strip = find_node(find_node(read_tree(), **{"class": "PellwickProperties", "visible": True}),
                       **{"class": "SysTabControl32"})

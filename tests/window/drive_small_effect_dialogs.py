@@ -38,6 +38,8 @@ with its two pairs; its definition then changed on disk (one entry gone,
 one new), picked by OK again it saves the new entry's default and drops the
 gone one's pair. The slider copied and pasted, both sliders selected, their
 settings given to both by one OK and taken back from both by one Ctrl+Z.
+The text alone under Shape Fill (F): the gradient page's Preview and OK
+each tell that text takes no gradient, and the saved text is unchanged.
 The document read and written again by `pellwick save` is byte-identical.
 
 Usage: drive_small_effect_dialogs.py PELLWICK XVFB_DIR WORK_DIR FIXTURE MEDIA_DIR
@@ -92,6 +94,7 @@ THREE_D, EFFECTS = "3D Effects", 1698
 ADVICE, ADVICE_TEXT, DONT_SHOW_AGAIN = "3D Html5 Effects", 30192, 1518
 CHOOSER, TRANSPARENCY = "Color Option", 400
 OK, CANCEL = 1, 2
+FILL_GRADIENT, FILL_PREVIEW = 1153, 94
 
 
 def saved():
@@ -570,6 +573,23 @@ check(save_by_keys(document) and sliders() == [(70, 7, 30)] * 2, f"both saved sl
 chord(window, "ctrl+z")
 settle()
 check(save_by_keys(document) and sliders() == [(50, 5, 20)] * 2, f"one Ctrl+Z takes them back from both ({sliders()})")
+# The text alone under Shape Fill: its gradient page's Preview and OK each
+# say that text takes no gradient, and the saved text keeps its fill.
+before = saved()
+select(TEXT)
+chord(window, "f")
+if tree_window("Shape Fill", 20, "F on the text opens Shape Fill"):
+    click_node(control("Shape Fill", FILL_GRADIENT))
+    settle()
+    click_node(control("Shape Fill", FILL_PREVIEW))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or a bitmap. Convert text to a shape "
+                         "with points using Transforms > Break Apart Text > Convert Text to a Shape with Points.",
+                         "Preview on the text says it takes no gradient") is not None, "Preview tells its message")
+    click_node(control("Shape Fill", OK))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or an image.",
+                         "OK on the text says it takes no gradient") is not None, "OK tells its message")
+    check(window_gone("Shape Fill"), "OK ends Shape Fill")
+    check(save_by_keys(document) and saved() == before, "the saved text keeps its fill")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
