@@ -274,9 +274,10 @@ for typed, shown, offered in [("flash.display.Movie", None, None), ("my.Base", B
               f"the base class opens as {shown} among {offered} ({base.get('text')}, {choices})")
     # A blank in the base class is refused like one in the class name.
     for text in ([typed.replace(".", " "), typed] if typed == "my.Base" else [typed] if typed else []):
+        # A click on the box's text drops no list: the keys go to its text.
         click_node(base)
         settle()
-        xdotool("key", "Escape", "ctrl+a", "BackSpace")
+        xdotool("key", "ctrl+a", "BackSpace")
         xdotool("type", text)
         settle()
         if " " in text:
