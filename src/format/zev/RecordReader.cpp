@@ -153,17 +153,6 @@ bool ParseRecordInt(std::string_view text, int& value)
     return true;
 }
 
-bool ParseRecordUnsigned(std::string_view text, uint32_t& value)
-{
-    // Older writers put some colours down signed: a negative value in the
-    // signed range still reads as 0, as it always has.
-    long long v = 0;
-    if (!WholeInteger(text, v) || v < INT_MIN || v > UINT32_MAX)
-        return false;
-    value = v < 0 ? 0 : static_cast<uint32_t>(v);
-    return true;
-}
-
 bool ParseRecordReal(std::string_view text, double& value)
 {
     text = Trimmed(text);
@@ -261,8 +250,7 @@ bool CRecordReader::ReadIntSlowly(int& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    if (!ShortInt(line, value))
-        value = ParseRecordInt(line);
+    value = ParseRecordInt(line);
     return true;
 }
 

@@ -35,7 +35,6 @@ double ParseRecordReal(std::string_view text);
 // fraction and an exponent as the writer gives them, and a finite result.
 // False for anything else ("28four", "yes", "#FF0000", "inf", "").
 bool ParseRecordInt(std::string_view text, int& value);
-bool ParseRecordUnsigned(std::string_view text, uint32_t& value);
 bool ParseRecordReal(std::string_view text, double& value);
 
 // A tag a record is read with, measured where it is written: the length of
@@ -327,7 +326,8 @@ private:
         m_At += next + 1;
         return true;
     }
-    // The next line taken as ShortInt takes it, reading the digits and
+    // The next line taken as a short number (an optional minus sign and at
+    // most nine digits), reading the digits and
     // finding the line's end in one pass; false, with nothing taken, for
     // any other line.
     RECORD_READER_INLINE bool QuickInt(int& value)
@@ -382,12 +382,12 @@ private:
         return true;
     }
     // The line at `start`, `room` bytes before the text's end, read as
-    // ShortInt reads a line: the bytes taken, its line break included; 0,
+    // a short number: the bytes taken, its line break included; 0,
     // with `value` untouched, for any other line.
     RECORD_READER_INLINE static size_t ShortIntLine(const char* start, size_t room, int& value)
     {
         const bool negative = *start == '-';
-        // ShortInt's nine characters, sign included, and the line break.
+        // Nine characters, sign included, and the line break.
         const size_t limit = std::min<size_t>(room, 11);
         size_t at = negative;
         int v = 0;
@@ -406,23 +406,6 @@ private:
             return 0;
         value = negative ? -v : v;
         return next + 1;
-    }
-    // A line of at most nine digits after an optional minus sign, which is
-    // what most values are; false for anything else.
-    static bool ShortInt(std::string_view line, int& value)
-    {
-        const bool negative = !line.empty() && line[0] == '-';
-        if (line.size() <= size_t{negative} || line.size() > 9)
-            return false;
-        int v = 0;
-        for (size_t i = negative; i < line.size(); ++i) {
-            const unsigned digit = static_cast<unsigned char>(line[i]) - unsigned{'0'};
-            if (digit > 9)
-                return false;
-            v = v * 10 + static_cast<int>(digit);
-        }
-        value = negative ? -v : v;
-        return true;
     }
     // The bytes before the first line break of the `size` bytes at `text`,
     // which hold one: a word at a time while eight bytes remain.
