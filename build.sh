@@ -90,6 +90,9 @@ test)
         # the window walks' among them: a walk that fails once is a fault of
         # the program or of the walk.
         status=0
+        # The reruns write their own log: the first run's is kept, so that its
+        # failed checks can end the log whatever the reruns print.
+        cp build-test/Testing/Temporary/LastTest.log build-test/Testing/Temporary/LastTest-first.log
         clients=$(ctest --test-dir build-test -N -L client -LE window | sed -n 's/^ *Test *#[0-9]*: //p')
         own=() outside=()
         while IFS=: read -r _ name; do
@@ -117,7 +120,12 @@ test)
                 status=1
             fi
         fi
-        ((status == 0)) || exit 1
+        if ((status != 0)); then
+            echo "The checks that failed in the first run:" >&2
+            awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3} /^(FAIL |\[  FAILED  \])/{print name ": " $0}' \
+                build-test/Testing/Temporary/LastTest-first.log | head -40 >&2 || true
+            exit 1
+        fi
     fi
     # The window layer's message queue and the process runner are shared
     # between threads: their tests run once more under ThreadSanitizer.
