@@ -7,7 +7,7 @@
 //
 //   swf_roundtrip_bench [rounds]
 //
-// PELLWICK_SWF_ROUNDTRIP_OUTPUTS names a folder that keeps each movie's
+// PELLWICK_SWF_ROUNDTRIP_OUTPUTS names a folder that keeps each movie, its
 // imported document and the SWF it exports again, to compare two builds'.
 #include <algorithm>
 #include <cmath>
@@ -180,7 +180,8 @@ Result RoundTrip(const std::string& name, const fs::path& swf, const fs::path& t
         std::string file = name;
         std::replace(file.begin(), file.end(), '/', '_');
         fs::create_directories(keep);
-        for (const auto& [from, suffix] : {std::pair{document, ".zev"}, std::pair{again, ".again.swf"}})
+        for (const auto& [from, suffix] :
+             {std::pair{swf, ".swf"}, std::pair{document, ".zev"}, std::pair{again, ".again.swf"}})
             if (fs::exists(from))
                 fs::copy_file(from, fs::path(keep) / (file + suffix), fs::copy_options::overwrite_existing);
     }

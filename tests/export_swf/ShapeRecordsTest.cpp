@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "SwfBitReader.h"
 #include "SwfTestSupport.h"
@@ -256,8 +258,10 @@ TEST(RectShapes, WhiteRectangleIsInStageTwips)
 // the same bits where it does not.
 TEST(ShapeRecords, PackedRecordsFailAtTheBufferLimitAsTheirFieldsDo)
 {
+    // A copy of the list: the array behind an initializer list ends with
+    // the expression that made it, before the records run.
     auto fields = [](std::initializer_list<std::pair<int, int>> list) {
-        return [list](CExportSwf& w) {
+        return [list = std::vector<std::pair<int, int>>(list)](CExportSwf& w) {
             for (const auto& [value, width] : list)
                 w.WriteBits(value, width);
         };

@@ -287,6 +287,29 @@ TEST(VectorShapeRecords, CharacterGlyphRecordAndClone)
     movie.DeleteContents();
 }
 
+// Each vertex record names its own entry of the definition, in whatever
+// order the state's vertices take them, one entry taken twice among them.
+TEST(VectorShapeRecords, EachVertexNamesItsDefinitionEntryInAnyOrder)
+{
+    const std::vector<std::vector<int>> orders = {
+        {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 3, 4, 0, 1}, {1, 3, 0, 4, 2}, {3, 3, 4, 4, 0}, {0, 2, 1, 3, 4}};
+    for (const std::vector<int>& order : orders) {
+        DrawnShape s;
+        for (int i = 0; i < 5; ++i)
+            s.definition->AddVertexParent(new CLineVertexParent(0));
+        for (int entry : order)
+            s.record->AddVertex(new CLineVertexByFrame(s.definition->GetVertexParentAt(entry), 1, 2));
+        RecordWriting w(s.movie);
+        ASSERT_EQ(s.record->Save(w.writer, 1), 1);
+        std::vector<int> named;
+        std::istringstream text(w.Text());
+        for (std::string line, value; std::getline(text, line);)
+            if (line == "$pl$\r" && std::getline(text, line) && line == "$p$\r" && std::getline(text, value))
+                named.push_back(std::stoi(value));
+        EXPECT_EQ(named, order);
+    }
+}
+
 TEST(VectorShapes, CloneForShapeGivesTheNewDefinitionOneParentPerVertex)
 {
     DrawnShape s;

@@ -13,6 +13,11 @@ CVertexByFrame::CVertexByFrame(CVertexParent* parent, float x, float y) : m_fX(x
 
 CVertexByFrame::~CVertexByFrame() = default;
 
+int CVertexByFrame::Save(CRecordWriter& writer, const CShapeParent& definition) const
+{
+    return SaveWithIndex(writer, definition.FindVertexParent(m_pParent));
+}
+
 bool CVertexByFrame::IsRestart() const
 {
     return m_pParent && m_pParent->IsRestart();
@@ -92,11 +97,9 @@ bool ReadParent(CRecordReader& reader, const CShapeParent& definition, CVertexPa
     return true;
 }
 
-bool WriteHead(CRecordWriter& writer, const CVertexByFrame& vertex, const CShapeParent& definition, const char* tag,
-               const char* kind)
+bool WriteHead(CRecordWriter& writer, const CVertexByFrame& vertex, int index, const char* tag, const char* kind)
 {
     writer.Tag(tag);
-    const int index = definition.FindVertexParent(vertex.m_pParent);
     if (index < 0) {
         writer.ReportProblem(std::string(kind) + ": finding index for m_pVertexParent, Index < 0");
         return false;
@@ -172,13 +175,13 @@ int CLineVertexByFrame::EmitControlPolygon(const EmitTransform& t, OutlinePoint*
     return restart;
 }
 
-int CLineVertexByFrame::Save(CRecordWriter& writer, const CShapeParent& definition) const
+int CLineVertexByFrame::SaveWithIndex(CRecordWriter& writer, int parentIndex) const
 {
     if (m_nValid != 1) {
         writer.ReportProblem("bad CLineVertexByFrame pointer");
         return 0;
     }
-    if (!WriteHead(writer, *this, definition, "$pl$", "CLineVertexByFrame"))
+    if (!WriteHead(writer, *this, parentIndex, "$pl$", "CLineVertexByFrame"))
         return 0;
     return writer.Ok() ? 1 : 0;
 }
@@ -334,13 +337,13 @@ bool CSplineVertexByFrame::HitTestControl(IntPoint stage, int dx, int dy, IntPoi
     return HitSquare(stage, cx, cy, PointHitHalfSize(zoom, enlarge));
 }
 
-int CSplineVertexByFrame::Save(CRecordWriter& writer, const CShapeParent& definition) const
+int CSplineVertexByFrame::SaveWithIndex(CRecordWriter& writer, int parentIndex) const
 {
     if (m_nValid != 1) {
         writer.ReportProblem("bad CSplineVertexByFrame pointer");
         return 0;
     }
-    if (!WriteHead(writer, *this, definition, "$ps$", "CSplineVertexByFrame"))
+    if (!WriteHead(writer, *this, parentIndex, "$ps$", "CSplineVertexByFrame"))
         return 0;
     writer.Real("$xc$", m_fControlX);
     writer.Real("$yc$", m_fControlY);

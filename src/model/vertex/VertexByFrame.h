@@ -58,7 +58,9 @@ public:
     }
 
     // The "$pl$" / "$ps$" record; the definition resolves the "$p$" index.
-    virtual int Save(CRecordWriter& /*writer*/, const CShapeParent& /*definition*/) const { return 0; }
+    int Save(CRecordWriter& writer, const CShapeParent& definition) const;
+    // The same with that index found (-1: the definition has no such entry).
+    virtual int SaveWithIndex(CRecordWriter& /*writer*/, int /*parentIndex*/) const { return 0; }
     virtual int Load(CRecordReader& /*reader*/, const CShapeParent& /*definition*/) { return 0; }
 
     virtual int GetControlStageX(IntPoint /*origin*/, float /*zoom*/) const { return 0; }
@@ -150,7 +152,7 @@ public:
     int EmitPoints(IntPoint& pen, const EmitTransform& t, OutlinePoint* out, int& count) const override;
     int EmitPointsF(float& penX, float& penY, const EmitTransform& t, OutlinePointF* out, int& count) const override;
     int EmitControlPolygon(const EmitTransform& t, OutlinePoint* out, int& count) const override;
-    int Save(CRecordWriter& writer, const CShapeParent& definition) const override;
+    int SaveWithIndex(CRecordWriter& writer, int parentIndex) const override;
     int Load(CRecordReader& reader, const CShapeParent& definition) override;
     void Draw(CDibSurface& surface, IntPoint& pen, IntPoint origin, float zoomX, float zoomY) const override;
     CVertexByFrame* Clone() const override;
@@ -212,7 +214,7 @@ public:
                         int& count) const override;
     int EmitControlPolygon(const EmitTransform& t, OutlinePoint* out, int& count) const override;
     bool HitTestControl(IntPoint stage, int dx, int dy, IntPoint origin, float zoom, int enlarge) const override;
-    int Save(CRecordWriter& writer, const CShapeParent& definition) const override;
+    int SaveWithIndex(CRecordWriter& writer, int parentIndex) const override;
     int Load(CRecordReader& reader, const CShapeParent& definition) override;
     int GetControlStageX(IntPoint origin, float zoom) const override;
     int GetControlStageY(IntPoint origin, float zoom) const override;

@@ -90,20 +90,34 @@ int ShapeWVByFrame::SaveVectorFields(CRecordWriter& writer)
     return SaveVertices(writer);
 }
 
+namespace {
+
+// The index of a vertex definition in `definition`, looked at first at
+// `hint`: a state's vertices mostly follow their definitions in order, and a
+// long definition is slow to search from its start for each.
+int FindVertexParentFrom(const CShapeParent& definition, const CVertexParent* parent, int hint)
+{
+    return parent && definition.GetVertexParentAt(hint) == parent ? hint : definition.FindVertexParent(parent);
+}
+
+}  // namespace
+
 int ShapeWVByFrame::SaveVertices(CRecordWriter& writer)
 {
     // A file that promised more points than it held left empty entries:
     // they hold nothing to write, and the count written is of the points.
     m_Vertices.RemoveEmptyEntries();
     writer.Int("$nv$", m_Vertices.GetSize());
-    for (int i = 0; i < m_Vertices.GetSize(); ++i) {
+    for (int i = 0, next = 0; i < m_Vertices.GetSize(); ++i) {
         const CVertexByFrame* vertex = m_Vertices.GetAt(i);
         if (!vertex || !m_Shape) {
             writer.ReportProblem("bad CVertexByFrame pointer");
             return 0;
         }
-        if (!vertex->Save(writer, *m_Shape))
+        const int index = FindVertexParentFrom(*m_Shape, vertex->GetParent(), next);
+        if (!vertex->SaveWithIndex(writer, index))
             return 0;
+        next = index + 1;
     }
     return writer.Ok() ? 1 : 0;
 }
