@@ -33,7 +33,10 @@ KIND_SWF, OK, AS_EDITABLE = 1758, 1, 1722
 STATUS, CLOSE, MISSING, BAR, HELP = 1633, 2, 1736, 1727, 1674
 REPORT = "SWF Import Report"
 FOLDER, FOLDER_EDIT, FOLDER_BROWSE = "Folder for Imported Images and Sounds", 1400, 1401
-LONG_FRAMES = 40000
+# Long enough that an optimised build is still importing when the walk has
+# looked at the report and clicks (it takes 40,000 frames in well under a
+# second); the header's count stops at 65,535, the frames go on to the end tag.
+LONG_FRAMES = 400000
 EVENTS, EVENTS_PAGES, SOUND_SELECT, SOUND_INFO = "Frame Actions and Sound", 30310, 1150, 1232
 
 
@@ -100,7 +103,7 @@ def write_long_swf(path, frames):
     each becomes a key frame; a free-character tag first."""
     bits = format(16, "05b") + "".join(format(v, "016b") for v in (0, 60 * 20, 0, 40 * 20))
     bits += "0" * (-len(bits) % 8)
-    body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, frames)
+    body = int(bits, 2).to_bytes(len(bits) // 8, "big") + struct.pack("<HH", 12 << 8, min(frames, 0xFFFF))
     body += struct.pack("<HH", (3 << 6) | 2, 1)  # FreeCharacter 1
     frame = struct.pack("<H2B", (12 << 6) | 2, 0x07, 0) + struct.pack("<H", 1 << 6)  # DoAction stop, ShowFrame
     body += frame * frames + struct.pack("<H", 0)
