@@ -150,6 +150,14 @@ at(-30, -125)
 xdotool("click", "1")
 settle()
 menu_by_clicks("Objects", "Fill and Border", "Last Segment Closed")
+# Its undo step is named for what it did.
+menu_command("Edit", "Undo History...")
+history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                   what="Edit > Undo History... opens the list of steps")
+steps = [r.get("label") for r in (find_node(history, id=476) or {}).get("rows", [])] if history else []
+check(steps[:1] == ["Close border"], f"the undo history's newest step is Close border ({steps})")
+xdotool("key", "Escape")
+settle()
 xdotool("key", "ctrl+a")
 settle()
 for _ in range(3):
