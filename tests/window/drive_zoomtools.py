@@ -138,7 +138,16 @@ if check(menu_command("Options", "Pan"), "Pan is chosen"):
     check(panned == (box1[0] + 40, box1[1] + 25, box1[2] + 40, box1[3] + 25),
           f"a pan drag of (40, 25) moves the stage by (40, 25) ({box1} -> {panned})")
     check(tool_checked("Pan") is False, "the release ends Pan")
-    box1 = panned or box1
+    # H a second time while Pan is current stops panning: the canvas is
+    # centred again and Pan is off.
+    chord(window, "h")
+    if check(wait_for(lambda tree: tool_checked("Pan") or None, 5), "H chooses Pan"):
+        chord(window, "h")
+        check(wait_for(lambda tree: tool_checked("Pan") is False or None, 5) and red_box("pan-twice") == box1,
+              f"H again centres the canvas and ends Pan ({box1} -> {red_box('pan-twice-b')})")
+        check(tool_checked("No Pan") is True, "No Pan is checked then")
+    else:
+        box1 = panned or box1
 
 # Zoom In on Click is the third entry of Options; two clicks, two steps.
 options(2)
