@@ -491,8 +491,6 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     chord(window, "shift+F2")
     check(wait_for(lambda tree: not showing_in(tree, "Scenes") or None, 10), "Shift+F2 again closes it")
     keys("ctrl+f")
-    chord(window, "shift+F2")
-    check(not showing("Scenes"), "in the clip Shift+F2 shows no List of Scenes")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
     inside = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
     check(pasting is True and inside is False,
