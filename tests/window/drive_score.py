@@ -385,12 +385,20 @@ def duration_units(rate):
         xdotool("type", "--delay", "20", text)
         settle()
 
+    def presets():
+        node = find_node(tree_window(title, 5) or {}, id=1717) or {}
+        return [r["label"].strip() for r in node.get("rows", [])]
+
+    counts = list(range(19)) + [20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 160]
     tweens = value()
     if not check(tweens.isdigit(), f"the duration shows a tween count ({tweens!r})"):
         return
+    check(presets() == [str(n) for n in counts], f"the value list offers the 30 presets in tweens ({presets()})")
     unit("sec")
     want = ("%#8.3f" % ((int(tweens) + 1) / rate)).strip()
     check(value() == want, f"in seconds {tweens} tweens read {want} ({value()!r})")
+    seconds = [("%#8.3f" % ((n + 1) / rate)).strip() for n in counts]
+    check(presets() == seconds, f"and the presets in seconds ({presets()[:4]}...)")
     typed("1")
     check(value() == "1.000", f"1 typed in seconds shows 1.000 at once ({value()!r})")
     unit("tweens")
