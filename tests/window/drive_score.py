@@ -403,8 +403,9 @@ def duration_units(rate):
     check(value() == "1.000", f"1 typed in seconds shows 1.000 at once ({value()!r})")
     unit("tweens")
     check(value() == str(rate - 1), f"back in tweens 1 second is {rate - 1} tweens ({value()!r})")
-    typed(".")
-    check(value() == str(rate - 1), f"a point typed in tweens falls back to the count ({value()!r})")
+    for text, what in ((".", "a point"), ("-", "a minus sign"), (" ", "a blank")):
+        typed(text)
+        check(value() == str(rate - 1), f"{what} typed in tweens falls back to the count ({value()!r})")
 
 
 def pixels(path, points):
