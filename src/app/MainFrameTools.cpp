@@ -317,12 +317,17 @@ void CMainFrame::MapToolCommands()
         if (dialog.DoModal() == platform::IDOK)
             tools::SetFieldLeading(*m_pTools, dialog.m_Leading);
     });
-    OnCommandId(kNumericTransformCommand, [this] {
-        if (Usable())
+    // The numeric window works on whatever timeline the stage edits, clips
+    // and button states included, once something is selected there.
+    const auto numericUsable = [this] {
+        return !m_bPlaying && (CurrentKeyFrameHasSelection() || m_FrameState.m_bPointsSelected);
+    };
+    OnCommandId(kNumericTransformCommand, [this, numericUsable] {
+        if (numericUsable())
             m_pToolLink->ToggleNumericTransform();
     });
-    OnUpdateId(kNumericTransformCommand, [this](ui::CCmdUI* cmd) {
-        cmd->Enable(Usable());
+    OnUpdateId(kNumericTransformCommand, [this, numericUsable](ui::CCmdUI* cmd) {
+        cmd->Enable(numericUsable());
         cmd->SetCheck(m_pToolLink->IsNumericTransformOpen() ? 1 : 0);
     });
 }

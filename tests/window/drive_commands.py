@@ -484,6 +484,12 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     # The copied instance shows the clip: it is not carried into the clip's
     # own timeline, where it would paste the clip into itself.
     pasting = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
+    # Shift+F2 shows the List of Scenes and a second Shift+F2 closes it
+    # (this style's Views menu has no entry for it).
+    chord(window, "shift+F2")
+    check(wait_for(lambda tree: showing_in(tree, "Scenes") or None, 10), "Shift+F2 shows the List of Scenes")
+    chord(window, "shift+F2")
+    check(wait_for(lambda tree: not showing_in(tree, "Scenes") or None, 10), "Shift+F2 again closes it")
     keys("ctrl+f")
     check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
     inside = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
@@ -499,6 +505,20 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
              "in the clip Ctrl+E opens the overview"):
         xdotool("key", "Escape")
         check(window_gone("Actions and Sounds Overview"), "Escape closes the clip's overview")
+    # The movie frame cannot move from inside a clip; Numeric... opens over
+    # the clip's objects and the same command again closes it.
+    reposition = (menu_entry(read_tree(), "Options", "Reposition Movie Frame...") or {}).get("enabled")
+    check(reposition is False, f"in the clip Reposition Movie Frame... is off ({reposition})")
+    chord(window, "ctrl+a")
+    settle()
+    chord(window, "n")
+    if check(find_window("Numeric Transform", timeout=15), "in the clip N opens Numeric Transform"):
+        chord(window, "n")
+        check(window_gone("Numeric Transform"), "in the clip N again closes it")
+    chord(window, "ctrl+shift+a")
+    settle()
+    numeric = (menu_entry(read_tree(), "Objects", "Transforms", "Numeric...") or {}).get("enabled")
+    check(numeric is False, f"with nothing selected Numeric... is off ({numeric})")
     keys("ctrl+a", "ctrl+shift+l")
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)

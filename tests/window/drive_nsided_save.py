@@ -149,7 +149,28 @@ tool("Select/move objects")
 at(-30, -125)
 xdotool("click", "1")
 settle()
+
+
+def undo_steps():
+    menu_command("Edit", "Undo History...")
+    history = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=476)), None), 10,
+                       what="Edit > Undo History... opens the list of steps")
+    steps = [r.get("label") for r in (find_node(history, id=476) or {}).get("rows", [])] if history else []
+    xdotool("key", "Escape")
+    settle()
+    return steps
+
+
+# Each choice's undo step is named for what it did: closed, opened again,
+# closed once more.
 menu_by_clicks("Objects", "Fill and Border", "Last Segment Closed")
+steps = undo_steps()
+check(steps[:1] == ["Close border"], f"the undo history's newest step is Close border ({steps})")
+menu_by_clicks("Objects", "Fill and Border", "Last Segment Closed")
+menu_by_clicks("Objects", "Fill and Border", "Last Segment Closed")
+steps = undo_steps()
+check(steps[:3] == ["Close border", "Open border", "Close border"],
+      f"chosen twice more, it opens and closes the line again ({steps})")
 xdotool("key", "ctrl+a")
 settle()
 for _ in range(3):

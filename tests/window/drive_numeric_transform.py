@@ -231,5 +231,29 @@ if menu_by_clicks("Objects", "Transforms", "Scale/Translate Movie..."):
         check(shown == "55", f"the scale typed stays while the other boxes are used ({shown})")
         click_node(find_node(tree_window(SCALE_TITLE, 5), id=1))
         check(window_gone(SCALE_TITLE), "OK ends Scale/Translate Movie")
+# At zoom 2 a Position typed 10 further moves the selection 10 stage units,
+# not 5 or 20: the move is in stage units, whatever the zoom.
+chord(window, "plus")
+settle()
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+zoomed = re.search(r"Zoom ([0-9.]+)%", status_text())
+if check(zoomed and float(zoomed.group(1)) == 200, f"+ and a click zoom to 200 % ({status_text()!r})"):
+    chord(window, "ctrl+a")
+    settle()
+    chord(window, "n")
+    if check(dialog() is not None, "N opens the window at zoom 2"):
+        click_node(control(POSITION))
+        settle()
+        x = number(X)
+        corner = lambda: re.search(r"Selection: \(([-0-9.]+), ([-0-9.]+)\)", status_text())  # noqa: E731
+        before = corner()
+        if check(x is not None and before, f"X shows a number ({x}), the status bar the selection ({status_text()!r})"):
+            retype(control(X), f"{x + 10:g}")
+            click_node(control(APPLY))
+            settle()
+            after = corner()
+            moved = after and (float(after.group(1)) - float(before.group(1)), float(after.group(2)) - float(before.group(2)))
+            check(moved == (10.0, 0.0), f"at zoom 2 X + 10 moves the selection 10 stage units right ({moved})")
 close_without_saving(program, window)
 finish()

@@ -358,6 +358,56 @@ def objects_and_tweens(frames):
     return out
 
 
+def duration_units(rate):
+    """The duration dialog's units at `rate` frames per second: in seconds the
+    tween count n reads (n + 1) / rate with three decimals; 1 typed there is
+    rate - 1 tweens, shown at once as 1.000; back in tweens the count shows,
+    and a point typed there falls back to it."""
+    title = "Between This Key Frame and Next"
+
+    def value():
+        node = find_node(tree_window(title, 5) or {}, id=1717) or {}
+        edit = next((n for n in find_nodes(node) if n.get("class") == "Edit"), node)
+        return (edit.get("text") or "").strip()
+
+    def unit(label):
+        click_node(find_node(tree_window(title, 5) or {}, id=1718))
+        row = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                       for r in n.get("rows", []) if r["label"] == label), None), 10,
+                       f"the unit list offers {label}")
+        if row:
+            click_node(row)
+            settle()
+
+    def typed(text):
+        click_node(find_node(tree_window(title, 5) or {}, id=1717))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", text)
+        settle()
+
+    def presets():
+        node = find_node(tree_window(title, 5) or {}, id=1717) or {}
+        return [r["label"].strip() for r in node.get("rows", [])]
+
+    counts = list(range(19)) + [20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 160]
+    tweens = value()
+    if not check(tweens.isdigit(), f"the duration shows a tween count ({tweens!r})"):
+        return
+    check(presets() == [str(n) for n in counts], f"the value list offers the 30 presets in tweens ({presets()})")
+    unit("sec")
+    want = ("%#8.3f" % ((int(tweens) + 1) / rate)).strip()
+    check(value() == want, f"in seconds {tweens} tweens read {want} ({value()!r})")
+    seconds = [("%#8.3f" % ((n + 1) / rate)).strip() for n in counts]
+    check(presets() == seconds, f"and the presets in seconds ({presets()[:4]}...)")
+    typed("1")
+    check(value() == "1.000", f"1 typed in seconds shows 1.000 at once ({value()!r})")
+    unit("tweens")
+    check(value() == str(rate - 1), f"back in tweens 1 second is {rate - 1} tweens ({value()!r})")
+    for text, what in ((".", "a point"), ("-", "a minus sign"), (" ", "a blank")):
+        typed(text)
+        check(value() == str(rate - 1), f"{what} typed in tweens falls back to the count ({value()!r})")
+
+
 def pixels(path, points):
     return [subprocess.run(["convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"], capture_output=True,
                            text=True, check=True).stdout for x, y in points]
@@ -881,6 +931,7 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
             settle()
             defaults = find_node(tree_window("Between This Key Frame and Next", 5) or {}, id=1719)
             check(defaults is not None and defaults["visible"], "with its Default Settings... button")
+            duration_units(16)
             xdotool("key", "Escape")
             check(window_gone("Between This Key Frame and Next"), "Escape closes it")
     settle()

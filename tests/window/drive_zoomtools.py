@@ -63,15 +63,18 @@ def red_box(name):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def click_middle(box):
-    """A click on the middle of a box of window pixels."""
+def click_middle(box, times=1):
+    """A click (or a double click) on the middle of a box of window pixels."""
     out = xdotool("getwindowgeometry", "--shell", window)
     values = dict(line.split("=", 1) for line in out.split())
     x = int(values["X"]) + (box[0] + box[2]) // 2
     y = int(values["Y"]) + (box[1] + box[3]) // 2
     xdotool("mousemove", str(x), str(y))
     settle(0.2)
-    xdotool("click", "1")
+    if times == 1:
+        xdotool("click", "1")
+    else:
+        xdotool("click", "--repeat", str(times), "--delay", "80", "1")
     settle(0.8)
 
 
@@ -135,7 +138,16 @@ if check(menu_command("Options", "Pan"), "Pan is chosen"):
     check(panned == (box1[0] + 40, box1[1] + 25, box1[2] + 40, box1[3] + 25),
           f"a pan drag of (40, 25) moves the stage by (40, 25) ({box1} -> {panned})")
     check(tool_checked("Pan") is False, "the release ends Pan")
-    box1 = panned or box1
+    # H a second time while Pan is current stops panning: the canvas is
+    # centred again and Pan is off.
+    chord(window, "h")
+    if check(wait_for(lambda tree: tool_checked("Pan") or None, 5), "H chooses Pan"):
+        chord(window, "h")
+        check(wait_for(lambda tree: tool_checked("Pan") is False or None, 5) and red_box("pan-twice") == box1,
+              f"H again centres the canvas and ends Pan ({box1} -> {red_box('pan-twice-b')})")
+        check(tool_checked("No Pan") is True, "No Pan is checked then")
+    else:
+        box1 = panned or box1
 
 # Zoom In on Click is the third entry of Options; two clicks, two steps.
 options(2)
@@ -207,13 +219,18 @@ def shown_zoom():
 
 # Back in to 3 (0.5 -> 1 -> 2 -> 3), then a small zoom rectangle: the band
 # counts as 60 by 40 pixels and the zoom grows past any fixed step list.
+# The second click of a double click is no press: 0.5 -> 1 only.
 options(2)
-for step in range(3):
+box = red_box("in-double")
+if box:
+    click_middle(box, times=2)
+check(wait_for(lambda tree: shown_zoom() == 100, 10), f"a double click zooms in one step, to 100 % ({status_text()!r})")
+for step in range(2):
     box = red_box(f"in-again{step}")
     if box:
         click_middle(box)
 settle()
-check(shown_zoom() == 300, f"three clicks give 300 % ({status_text()!r})")
+check(shown_zoom() == 300, f"two more clicks give 300 % ({status_text()!r})")
 box = red_box("before-band")
 if check(box is not None and menu_command("Options", "Zoom Dragged Rectangle"), "Zoom Dragged Rectangle is chosen"):
     drag_from(box, 30, 20)
@@ -273,6 +290,26 @@ if at and check(menu_command("Options", "Reposition Movie Frame..."), "Repositio
             check(after == (before[0] - 20, before[1] + 10, before[2] - 20, before[3] + 10),
                   f"the pan moves the stage by (-20, 10) ({before} -> {after})")
             check(wait_for(lambda tree: scaling(), 5), "after the pan the scale handles are back")
+            # A double click with the zoom rectangle over the handles: the
+            # first click is the band (at least 60 x 40, so the view's
+            # width div 60 or height div 40), the tool hands back, and the
+            # double click and its release go to the handles, which scale
+            # nothing.
+            view = find_node(read_tree(), **{"class": "PellwickStage"})
+            if check(menu_command("Options", "Zoom Dragged Rectangle"), "Zoom Dragged Rectangle over the handles"):
+                check(scaling() is True, "the zoom rectangle leaves the handles active")
+                click_middle(after, times=2)
+                want = max(view["rect"][2] // 60, view["rect"][3] // 40) * 100 if view else None
+                zoom = wait_for(lambda tree: shown_zoom() if shown_zoom() != 100 else None, 10)
+                check(zoom is not None and want is not None and abs(zoom - want) <= 100,
+                      f"the double click's band zooms once, to about {want} % ({status_text()!r})")
+                check(tool_checked("Zoom Dragged Rectangle") is False, "the band's release hands the tool back")
+                check(wait_for(lambda tree: scaling(), 5), "the handles stay after the double click")
+                chord(window, "F4")
+                wait_for(lambda tree: shown_zoom() == 100, 10)
+                doubled = red_box("after-double")
+                size = lambda b: b and (b[2] - b[0], b[3] - b[1])  # noqa: E731
+                check(size(doubled) == size(after), f"the double click on the handles scaled nothing ({after} -> {doubled})")
     # The move changed the document: closing asks to save it.
     chord(window, "alt+F4")
     check(answer_message("Save changes to red.zev?", "closing after the move asks to save", key="n") is not None,
