@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
@@ -12,6 +14,7 @@
 #include "app/bars/ToolBars.h"
 #include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/PropertyCommands.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ComponentTools.h"
@@ -19,12 +22,14 @@
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/MainFrameState.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "render/surface/PixelFormat.h"
+#include "timeline/FrameThumbnail.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 
@@ -650,4 +655,36 @@ TEST_F(MovieFrameTest, TheStageDrawsBonesInThePreferredColourAndTheSlideShowStyl
     const int shown = count(ofStage);
     frame.State().m_SkillLevel = kStyleSlideShow;
     EXPECT_LT(count(ofStage), shown / 4) << "the stage still shows its own colour";
+}
+
+// A key frame's preview draws as the stage does: without antialiasing when
+// the view's Antialias is off, and as outlines in wire frame.
+TEST_F(MovieFrameTest, AKeyFramesPreviewFollowsTheStagesAntialiasingAndWireFrame)
+{
+    auto drawn = [this] {
+        CHeadlessStageView view(220, 160);
+        EXPECT_TRUE(DrawKeyFrameStagePreview(view, doc, 0));
+        const CDibSurface& s = view.GetDibSurface();
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < s.GetHeight(); ++y)
+            for (int x = 0; x < s.GetWidth(); ++x)
+                pixels.push_back(s.GetPixel(x, y));
+        return pixels;
+    };
+    auto painted = [this](const std::vector<COLORREF>& pixels) {
+        return std::count_if(pixels.begin(), pixels.end(), [this](COLORREF c) { return c != doc.GetBackgroundColor(); });
+    };
+    ASSERT_TRUE(frame.IsAntiAliased());
+    const std::vector<COLORREF> smooth = drawn();
+    frame.RunCommand(ID_ANTIALIAS);
+    ASSERT_FALSE(frame.IsAntiAliased());
+    const std::vector<COLORREF> sharp = drawn();
+    ASSERT_EQ(sharp.size(), smooth.size());
+    int changed = 0;
+    for (size_t i = 0; i < sharp.size(); ++i)
+        changed += sharp[i] != smooth[i] ? 1 : 0;
+    EXPECT_GT(changed, 100) << "the edges stay antialiased";
+    frame.RunCommand(editing::kCmdWireFrame);
+    ASSERT_TRUE(frame.IsWireFrame());
+    EXPECT_LT(painted(drawn()) * 4, painted(smooth)) << "the preview is filled in wire frame";
 }
