@@ -196,6 +196,14 @@ if dialog is not None:
     dialog = open_dialog()
 if dialog is not None:
     check(chosen() == ["None"], f"after Cancel None is chosen again ({chosen()})")
+    # The close box is Cancel too.
+    pick("Linear")
+    check(close_by_caption(TITLE), "the close box closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves after the close box")
+    check(saved_paths() == 0, f"after the close box the square has no path ({saved_paths()})")
+    dialog = open_dialog()
+if dialog is not None:
+    check(chosen() == ["None"], f"after the close box None is chosen again ({chosen()})")
     pick("Linear")
     click_node(find_node(tree_window(TITLE), id=1))
     check(window_gone(TITLE), "OK closes the dialog")
