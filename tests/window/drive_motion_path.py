@@ -185,6 +185,13 @@ if dialog is not None:
     check(title == "Motion Path", f"help shows the dialog's page ({title})")
     square = preview_until(lambda red, _: red > 0)
     check(square is not None, "the preview shows the square")
+    # Made larger by its frame, the dialog draws the preview again at the
+    # canvas's new size: the square grows.
+    shown = tree_window(TITLE)
+    xdotool("windowsize", find_window(TITLE, 5), str(shown["rect"][2] + 160), str(shown["rect"][3] + 120))
+    grown = preview_until(lambda red, _: red > (square or (0,))[0] * 1.2)
+    check(grown is not None, f"a resize draws the preview again at the new size ({square} -> {red_pixels(tree_window(TITLE))})")
+    square = grown or square
     pick("Linear")
     # The preview is drawn a quarter second after the pick: wait on the picture.
     drawn = preview_until(lambda red, _: red > (square or (0,))[0] + 50)
