@@ -181,6 +181,8 @@ if dialog is not None:
     check(chosen() == ["None"], f"a square without a path has None chosen ({chosen()})")
     view = find_node(tree_window(TITLE), id=30029) or {}
     check(view.get("text") == "first frame", f"the view shows the first frame ({view.get('text')})")
+    tip = (find_node(tree_window(TITLE), id=1674) or {}).get("tip")
+    check(tip == "Help", f"the help button's tip ({tip})")
     title = press_help(tree_window(TITLE), ("help",))
     check(title == "Motion Path", f"help shows the dialog's page ({title})")
     square = preview_until(lambda red, _: red > 0)
