@@ -888,6 +888,10 @@ void CMainFrame::SetSingleStep(bool on)
         return;
     m_bSingleStep = on;
     if (on) {
+        // Stepping starts from the movie as it stands: its undo states go,
+        // and the point definitions only they used.
+        if (CZevDoc* doc = GetZevDoc())
+            doc->CurrentMovie().PurgeUnusedVertexParents();
         m_ViewBeforeStepping = GetStageViewState();
         HideWindowsForPlay();
     } else if (!m_bPlaying) {

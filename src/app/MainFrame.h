@@ -352,8 +352,8 @@ public:
     void RememberActiveOverlay() override;
     void ClearPasteBuffer() override;
     editing::CPropertyCommands& PropertyCommands() { return *m_pPropertyCommands; }
-    bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
-    bool IsAntiAliased() const { return m_bAntiAlias != 0; }
+    bool IsWireFrame() const override { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
+    bool IsAntiAliased() const override { return m_bAntiAlias != 0; }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
     bool HasEditCommands() const { return m_pEditCommands != nullptr; }
     // Bones mode and the bones palette (MainFrameBones.cpp).

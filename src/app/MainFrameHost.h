@@ -43,6 +43,9 @@ public:
     // The other nested editing context (button states) is active.
     virtual bool IsEditingButtonStates() const { return m_bEditingButtonStates; }
     virtual bool IsCurrentMovieTopLevel() const { return m_bTopLevelMovie; }
+    // The stage's look: antialiased, outlines only.
+    virtual bool IsAntiAliased() const { return true; }
+    virtual bool IsWireFrame() const { return false; }
     // Runs one of the frame's commands now (return to the main timeline 959,
     // leave button states 531).
     virtual void RunCommand(int id);

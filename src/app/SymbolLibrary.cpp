@@ -51,6 +51,7 @@
 #include "platform/ui/Window.h"
 #include "publish/MovieUsage.h"
 #include "resource.h"
+#include "timeline/FrameThumbnail.h"
 #include "ui/UiHost.h"
 
 
@@ -352,6 +353,7 @@ void CLibraryPage::ShowPreview(ui::CDC& dc, ui::CPreviewMovieBtn& preview)
     view.Settings().stageColor = doc->GetBackgroundColor();
     view.Settings().movieWidth = doc->m_MovieWidth;
     view.Settings().movieHeight = doc->m_MovieHeight;
+    TakePreviewLook(view.Settings());
     view.GetDibSurface().Create(view.GetClientWidth(), view.GetClientHeight());
     view.GetMask().Create(view.GetClientWidth(), view.GetClientHeight());
     frame->DrawSymbolPreview(view, width, height);

@@ -134,6 +134,17 @@ int CZevApp::GetOsMajorVersion() const
     return static_cast<int>(CWindowsVersion::GetInfo().dwMajorVersion);
 }
 
+ui::CUiHost::StageLook CZevApp::PreviewLook() const
+{
+    StageLook look;
+    look.bonesColor = m_Settings.cBonesColor;
+    if (m_pMainFrame) {
+        look.antiAlias = m_pMainFrame->IsAntiAliased() ? 1 : 0;
+        look.wireFrame = m_pMainFrame->IsWireFrame() ? 1 : 0;
+    }
+    return look;
+}
+
 void CZevApp::ReplaceProductNames(std::string& text)
 {
     static const std::string from = "Tarviston";

@@ -200,6 +200,7 @@ public:
     // ---- CUiHost ----
     std::string ProfileKey() const override { return "Software\\HarrowfieldDesigns\\Pellwick"; }
     double PaletteDpi() const override { return m_ToolPaletteSize; }
+    StageLook PreviewLook() const override;
     int FontSize() const override { return m_Settings.nFontSize; }
     int ScriptFontSize() const override { return m_Settings.nScriptFontSize; }
     int ScriptFontWeight() const override { return m_Settings.nScriptFontWeight; }

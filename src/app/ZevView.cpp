@@ -344,6 +344,8 @@ void CZevView::DrawFrame()
     s.wireframe = m_Frame.IsWireFrame() ? 1 : 0;
     const CMainFrameState& editing = m_Frame.State();
     s.slideShow = editing.m_SkillLevel == kStyleSlideShow ? 1 : 0;
+    s.slideAdStyle = s.slideShow;
+    s.bonesColor = m_Frame.GetApp().Settings().cBonesColor;
     s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
     s.gridSpacing = static_cast<int>(editing.m_GridSize);
     s.gridOnTop = m_Frame.GetApp().Settings().bGridOnTop ? 1 : 0;

@@ -8,6 +8,15 @@
 #include "model/movie/ZevMovie.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Dc.h"
+#include "ui/UiHost.h"
+
+void TakePreviewLook(CStageDrawSettings& s)
+{
+    const ui::CUiHost::StageLook look = ui::UiHost().PreviewLook();
+    s.antiAlias = look.antiAlias;
+    s.wireframe = look.wireFrame;
+    s.bonesColor = look.bonesColor;
+}
 
 bool ShowDocumentIn(CHeadlessStageView& view, const CZevDoc& doc)
 {
@@ -29,7 +38,7 @@ bool DrawKeyFrameStagePreview(CHeadlessStageView& view, CZevDoc& doc, int index)
     ShowDocumentIn(view, doc);
     CStageDrawSettings& s = view.Settings();
     s.currentFrame = index;
-    s.antiAlias = 1;
+    TakePreviewLook(s);
     // Transitions act by the record's place among the key frames that show it.
     movie.NumberAppearances(index, 0);
     frame->DrawStagePreview(view);

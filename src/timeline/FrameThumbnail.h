@@ -9,7 +9,12 @@ class CDC;
 }
 class CZevDoc;
 class CHeadlessStageView;
+struct CStageDrawSettings;
 struct StoryBoardLayout;
+
+// The main window's antialiasing, outlines-only switch and bones colour,
+// which a preview of a key frame draws with.
+void TakePreviewLook(CStageDrawSettings& s);
 
 // Key frame `index` of the current movie filling `area` as the stage shows
 // it (the stage's reference box centred), on the document's background.

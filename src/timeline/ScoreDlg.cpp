@@ -512,9 +512,7 @@ void CScoreDlg::DrawRuler(ui::CDC& dc, int width)
     const int after = std::max<int>(ruler.left + 2, x0 + (frames + 1) * cell + 1 - 2);
     if (after < ruler.right - 2)
         dc.FillSolidRect(after, top + 2, ruler.right - 2 - after, bottom - top - 4, ui::RGB(230, 230, 230));
-    // Numbers every tenth frame above the ticks, long ticks every fifth. The
-    // strip is lower than the ticks and numbers would need: the numbers fill
-    // its upper half and the ticks stop at its inner edge.
+    // Numbers every tenth frame above the middle, long ticks every fifth below it.
     if (!m_RulerFont.GetSafeHandle())
         m_RulerFont.CreateFont(-(5 * platform::GetScreenDpi() / 72), 500, false, false, ui::UiHost().MessageFace());
     const HFONT before = m_RulerFont.GetSafeHandle() ? dc.SelectFont(m_RulerFont) : nullptr;
@@ -523,7 +521,7 @@ void CScoreDlg::DrawRuler(ui::CDC& dc, int width)
     for (int n = first; x0 + n * cell <= ruler.right - 3; ++n) {
         const int x = x0 + n * cell;
         if (n % 10 == 0 && n > first + 1 && x - 9 < ruler.right - 10) {
-            RECT label{x - 14, top + 2, x + 14, midY};
+            RECT label{x - 14, midY - 12, x + 14, midY - 2};
             dc.DrawText(std::to_string(n), &label, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
         }
         if (n > first)

@@ -129,7 +129,7 @@ public:
     // Page ids, also the order of the tabs.
     enum : int { kSelectionPage = 4375, kEffectsPage = 4374, kActionsSoundsPage = 4443, kStoryBoardPage = 4445 };
     static constexpr int kTabHeight = 22;
-    static constexpr int kRulerHeight = 14;
+    static constexpr int kRulerHeight = 18;
     static constexpr int kListTop = kTabHeight + kRulerHeight + 2;
     // The name column is at least this wide; longer names widen it, up to
     // half the window.

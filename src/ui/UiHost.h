@@ -59,6 +59,14 @@ public:
     // Opens the context-help window on a page and returns when it closes.
     virtual void ShowContextHelp(int helpId) { lastHelpId = helpId; }
     int lastHelpId = 0;
+    // How the main window draws the stage, for the previews of a key frame:
+    // antialiased, outlines only, and the bones colour.
+    struct StageLook {
+        int antiAlias = 1;
+        int wireFrame = 0;
+        platform::COLORREF bonesColor = 0x30009F;
+    };
+    virtual StageLook PreviewLook() const { return {}; }
     // Recolours a bitmap's background (the colour of the given corner) to the button face.
     virtual void BitmapBackgroundToFace(platform::HBITMAP bitmap, int corner);
     // The document's consent to change the export version between two list indexes.

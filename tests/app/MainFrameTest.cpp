@@ -335,6 +335,23 @@ TEST_F(MainFrameTest, AOneKeyFrameMovieStepsThroughItsInBetweens)
     EXPECT_NE(frame.StatusText().find("Frame 5 of 5   Key frame 1, step 4"), std::string::npos) << frame.StatusText();
 }
 
+// Single stepping starts from the movie as it stands: the key frames' undo
+// states before it are dropped.
+TEST_F(MainFrameTest, SingleSteppingDropsTheUndoStatesBeforeIt)
+{
+    ASSERT_TRUE(OpenSteps());
+    CZevMovie& movie = doc.CurrentMovie();
+    const int stamp = movie.BeginStepInEveryFrame("colour");
+    ASSERT_NE(stamp, 0);
+    ASSERT_EQ(State(ID_EDIT_UNDO), "E");
+    frame.RunCommand(ID_PLAY_SINGLE_STEP);
+    frame.RunCommand(ID_PLAY_ESC_STOP);
+    ASSERT_FALSE(frame.IsSingleStep());
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        EXPECT_FALSE(movie.GetKeyFrame(k)->CanUndo()) << "key frame " << k;
+    EXPECT_EQ(State(ID_EDIT_UNDO), "-");
+}
+
 TEST_F(MainFrameTest, ConvertToKeyKeepsTheFrameCountAndMarksTheDocument)
 {
     ASSERT_TRUE(OpenSteps());

@@ -3,6 +3,10 @@
 #include "AppTestSupport.h"
 
 #include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
@@ -10,16 +14,22 @@
 #include "app/bars/ToolBars.h"
 #include "platform/ui/Controls.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/PropertyCommands.h"
 #include "editing/tools/BonesCommands.h"
+#include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
+#include "model/MainFrameState.h"
+#include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "render/surface/PixelFormat.h"
+#include "timeline/FrameThumbnail.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "ui/dialogs/ContextHelpDlg.h"
 
@@ -593,4 +603,88 @@ TEST_F(MovieFrameTest, TheMovieClipHintWaitsUntilAButtonsStatesAreLeft)
         EXPECT_EQ(frame.GetFloatingHelp() != nullptr, opens) << hint;
     }
     frame.CloseFloatingHelp();
+}
+
+// The stage takes two looks from the settings: bones in the preference's
+// colour (drawn paler, as a tint), and in the slide show ad style the
+// work-area colour over the stage.
+TEST_F(MovieFrameTest, TheStageDrawsBonesInThePreferredColourAndTheSlideShowStyleHidesTheStageColour)
+{
+    auto count = [this](const std::function<bool(COLORREF)>& wanted) {
+        View().DrawFrame();
+        CDibSurface& s = View().GetDibSurface();
+        int n = 0;
+        for (int y = 0; y < s.GetHeight(); ++y)
+            for (int x = 0; x < s.GetWidth(); ++x)
+                n += wanted(s.GetPixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    // A pixel of `c` blended towards white by some amount below nine tenths.
+    auto tintOf = [](COLORREF c) {
+        return [c](COLORREF p) {
+            const int base[3] = {render::RedOf(c), render::GreenOf(c), render::BlueOf(c)};
+            const int seen[3] = {render::RedOf(p), render::GreenOf(p), render::BlueOf(p)};
+            const int widest = static_cast<int>(std::min_element(base, base + 3) - base);
+            const double f = static_cast<double>(seen[widest] - base[widest]) / (255 - base[widest]);
+            if (f < 0.0 || f > 0.9)
+                return false;
+            for (int i = 0; i < 3; ++i)
+                if (std::abs(seen[i] - (base[i] + f * (255 - base[i]))) > 3.0)
+                    return false;
+            return true;
+        };
+    };
+    ASSERT_TRUE(EnterBonesOnAShape());
+    // The palette's skeleton button adds a figure of bones.
+    ASSERT_NE(frame.GetBonesPalette(), nullptr);
+    const HWND skeleton = frame.GetBonesPalette()->ButtonControl(2)->m_hWnd;
+    SendMessage(skeleton, WM_LBUTTONDOWN, 1, MAKELPARAM(5, 5));
+    SendMessage(skeleton, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    PumpPostedMessages();
+    const COLORREF preferred = app.Settings().cBonesColor, green = render::MakeColorRef(0, 160, 0);
+    EXPECT_GT(count(tintOf(preferred)), 60);
+    app.Settings().cBonesColor = green;
+    EXPECT_GT(count(tintOf(green)), 60);
+    EXPECT_EQ(count(tintOf(preferred)), 0);
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+
+    // The steps document's stage is white; the work area around it is not.
+    const COLORREF stage = doc.GetBackgroundColor();
+    auto ofStage = [stage](COLORREF p) { return p == stage; };
+    const int shown = count(ofStage);
+    frame.State().m_SkillLevel = kStyleSlideShow;
+    EXPECT_LT(count(ofStage), shown / 4) << "the stage still shows its own colour";
+}
+
+// A key frame's preview draws as the stage does: without antialiasing when
+// the view's Antialias is off, and as outlines in wire frame.
+TEST_F(MovieFrameTest, AKeyFramesPreviewFollowsTheStagesAntialiasingAndWireFrame)
+{
+    auto drawn = [this] {
+        CHeadlessStageView view(220, 160);
+        EXPECT_TRUE(DrawKeyFrameStagePreview(view, doc, 0));
+        const CDibSurface& s = view.GetDibSurface();
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < s.GetHeight(); ++y)
+            for (int x = 0; x < s.GetWidth(); ++x)
+                pixels.push_back(s.GetPixel(x, y));
+        return pixels;
+    };
+    auto painted = [this](const std::vector<COLORREF>& pixels) {
+        return std::count_if(pixels.begin(), pixels.end(), [this](COLORREF c) { return c != doc.GetBackgroundColor(); });
+    };
+    ASSERT_TRUE(frame.IsAntiAliased());
+    const std::vector<COLORREF> smooth = drawn();
+    frame.RunCommand(ID_ANTIALIAS);
+    ASSERT_FALSE(frame.IsAntiAliased());
+    const std::vector<COLORREF> sharp = drawn();
+    ASSERT_EQ(sharp.size(), smooth.size());
+    int changed = 0;
+    for (size_t i = 0; i < sharp.size(); ++i)
+        changed += sharp[i] != smooth[i] ? 1 : 0;
+    EXPECT_GT(changed, 100) << "the edges stay antialiased";
+    frame.RunCommand(editing::kCmdWireFrame);
+    ASSERT_TRUE(frame.IsWireFrame());
+    EXPECT_LT(painted(drawn()) * 4, painted(smooth)) << "the preview is filled in wire frame";
 }

@@ -652,6 +652,8 @@ TEST(CaptureNaming, FromTheChosenFirstFile)
     for (const Case& c : {Case{"/shots/frame12.jpg", "/shots/frame", "jpg", 12, ""},
                           {"/shots/frame.jpg", "/shots/frame", "jpg", 1, ""},
                           {"/shots/2024/7.png", "/shots/2024/", "png", 7, ""},
+                          // A bare name of digits keeps its number: not "2" and 24.
+                          {"2024.png", "", "png", 2024, ""},
                           {"/shots/frame0.bmp", "/shots/frame", "bmp", 0, ""},
                           {"/shots/frame.JPG", "", "", 0, "File extension is not supported."},
                           {"/shots/frame.gif", "", "", 0, "File extension is not supported."},

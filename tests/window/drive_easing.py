@@ -198,6 +198,18 @@ if picker is not None:
     check(chosen() == [], f"no entry is chosen for the elastic tween ({chosen()})")
     check(curve_drawn(picker) == 0, "and no curve is drawn")
     blank = html5_controls(picker)
+    # Made larger by its frame, the picker replays its preview once the
+    # resizing stops: the page loads again.
+    loads = (preview_page() or {}).get("loads", 0)
+    xdotool("windowsize", find_window("Ease In/Out", 5), str(picker["rect"][2] + 40), str(picker["rect"][3] + 30))
+
+    def reloaded(tree):
+        view = find_node(next((w for w in tree["windows"] if w["title"] == "Ease In/Out" and w["visible"]), None),
+                         id=1024)
+        page = (view or {}).get("page") or {}
+        return page if not page.get("loading") and page.get("loads", 0) > loads else None
+    again = wait_for(reloaded, timeout=10)
+    check(again is not None, f"resizing the picker replays its preview (loads {loads} -> {(again or {}).get('loads')})")
     pick("Quadratic ease in")
     check(curve_drawn(tree_window("Ease In/Out")) > 20, "the curve of the chosen equation is drawn")
     pick("Bounce ease out*")

@@ -121,7 +121,7 @@ def drag_fade_in_span():
     xdotool("mousemove", str(left + 2 + 122 + 60), str(top + 10), "click", "1")
     tree_window("Effects", 10, "the second tab shows Effects")
     # The square's row: its span from x(0) - 2 = 151 to x(2) - 4 = 165, 8 pixels a key frame.
-    row = top + 38 + 9
+    row = top + 42 + 9
     xdotool("mousemove", str(left + 158), str(row), "mousedown", "1")
     shown = wait_for(lambda t: next((n for n in find_nodes(t, id=DRAG_POPUP) if n["visible"]), None), 10)
     check(shown is not None and shown["rect"][0] == left + 149 and shown["rect"][2] == 16,

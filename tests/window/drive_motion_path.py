@@ -181,10 +181,19 @@ if dialog is not None:
     check(chosen() == ["None"], f"a square without a path has None chosen ({chosen()})")
     view = find_node(tree_window(TITLE), id=30029) or {}
     check(view.get("text") == "first frame", f"the view shows the first frame ({view.get('text')})")
+    tip = (find_node(tree_window(TITLE), id=1674) or {}).get("tip")
+    check(tip == "Help", f"the help button's tip ({tip})")
     title = press_help(tree_window(TITLE), ("help",))
     check(title == "Motion Path", f"help shows the dialog's page ({title})")
     square = preview_until(lambda red, _: red > 0)
     check(square is not None, "the preview shows the square")
+    # Made larger by its frame, the dialog draws the preview again at the
+    # canvas's new size: the square grows.
+    shown = tree_window(TITLE)
+    xdotool("windowsize", find_window(TITLE, 5), str(shown["rect"][2] + 160), str(shown["rect"][3] + 120))
+    grown = preview_until(lambda red, _: red > (square or (0,))[0] * 1.2)
+    check(grown is not None, f"a resize draws the preview again at the new size ({square} -> {red_pixels(tree_window(TITLE))})")
+    square = grown or square
     pick("Linear")
     # The preview is drawn a quarter second after the pick: wait on the picture.
     drawn = preview_until(lambda red, _: red > (square or (0,))[0] + 50)
@@ -196,6 +205,14 @@ if dialog is not None:
     dialog = open_dialog()
 if dialog is not None:
     check(chosen() == ["None"], f"after Cancel None is chosen again ({chosen()})")
+    # The close box is Cancel too.
+    pick("Linear")
+    check(close_by_caption(TITLE), "the close box closes the dialog")
+    check(save_by_keys(document), "Ctrl+S saves after the close box")
+    check(saved_paths() == 0, f"after the close box the square has no path ({saved_paths()})")
+    dialog = open_dialog()
+if dialog is not None:
+    check(chosen() == ["None"], f"after the close box None is chosen again ({chosen()})")
     pick("Linear")
     click_node(find_node(tree_window(TITLE), id=1))
     check(window_gone(TITLE), "OK closes the dialog")

@@ -790,7 +790,7 @@ def walk_pages():
 
 # --- The score ------------------------------------------------------------------
 # Where the score draws (window pixels): its client area starts below the
-# caption; the rows, 19 pixels each, start 38 pixels into it, the frames'
+# caption; the rows, 19 pixels each, start 42 pixels into it, the frames'
 # cells 8 pixels wide from x 153, the ruler at y 30.
 SCORE_CLIENT = (4, 27)
 ROW_HEIGHT = 19
@@ -808,7 +808,7 @@ def score_at(x, y, button=1):
 
 def score_row(row, button=1):
     """A click on the name of the score's row (0: the top one)."""
-    return score_at(60, 38 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
+    return score_at(60, 42 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
 
 
 def score_cell(frame, button=1):
@@ -843,7 +843,7 @@ def walk_score_pages():
         view_only(f"tab: {to}", shown, page_at(shown, 2 + index * 122 + 60, 10), lambda t: visible(to, t))
 
     def name_of_row(title, row, button=1):
-        return page_at(title, 60, 38 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
+        return page_at(title, 60, 42 + row * ROW_HEIGHT + ROW_HEIGHT // 2, button)
 
     def nothing_selected():
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")
@@ -917,8 +917,8 @@ def walk_score_pages():
     keys("Escape")
     then(event, menu_pick("Play Movie"))()
     state["bytes"] = saved()
-    mark = page_at(A, 153, 38 + ROW_HEIGHT // 2)
-    mark_menu = then(mark, page_at(A, 153, 38 + ROW_HEIGHT // 2, 3))
+    mark = page_at(A, 153, 42 + ROW_HEIGHT // 2)
+    mark_menu = then(mark, page_at(A, 153, 42 + ROW_HEIGHT // 2, 3))
     mark_menu()
     disabled("row: Edit... (Play Movie asks nothing)", A, menu_entry_row("Edit..."),
              then(menu_pick("Edit..."), escape_menus))
@@ -930,10 +930,10 @@ def walk_score_pages():
     change("row: Shift Right", A, then(mark_menu, menu_pick("Shift Right")))
     then(mark_menu, menu_pick("Shift Right"))()
     state["bytes"] = saved()
-    shifted = page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2)
-    change("row: Shift Left", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+    shifted = page_at(A, 153 + 8, 42 + ROW_HEIGHT // 2)
+    change("row: Shift Left", A, then(shifted, page_at(A, 153 + 8, 42 + ROW_HEIGHT // 2, 3),
                                       menu_pick("Shift Left")))
-    change("row: Delete...", A, then(shifted, page_at(A, 153 + 8, 38 + ROW_HEIGHT // 2, 3),
+    change("row: Delete...", A, then(shifted, page_at(A, 153 + 8, 42 + ROW_HEIGHT // 2, 3),
                                      menu_pick("Delete...")), yes)
     # F8 on the page: the key frame's actions in their dialog, which keeps
     # what is added there.

@@ -97,10 +97,10 @@ def grid(found):
 
 def client_origin(score):
     """Where the score's client area starts in its window: S3's marker in key
-    frame 1 is centred at (153, 38 + 9) of the client area."""
+    frame 1 is centred at (153, 42 + 9) of the client area."""
     found = markers(screenshot(score, "origin"))
     top, left = min(found)
-    return left + 2 - 153, top + 2 - (38 + 9)
+    return left + 2 - 153, top + 2 - (42 + 9)
 
 
 ARROW_CURSOR, HAND_CURSOR = 32512, 32649
@@ -142,7 +142,7 @@ def effects_page(score, dx, dy):
     check(answer_message("First select an object from the list to the right.", "add with no row selected") is not None
           and not shown_menus(read_tree()), "add with no row selected asks for one, no menu")
     # S3's name selects it in its first key frame; add offers the effects of the HTML5 style.
-    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 42 + 9), "click", "1")
     settle()
     rows = menu_of(find_node(tree_window("Effects"), id=1536), "the add button opens its menu")
     labels = [r["label"].strip() for r in rows]
@@ -579,10 +579,10 @@ if check(score is not None, "the score is still open"):
     page_help("Actions and Sounds", "Score: Actions and Sounds")
     # Row 1, key frame 2: the mark's centre (the frames start right of the
     # 150-pixel name column, 8 pixels apart).
-    check(cursor_over(score, dx + 153 + 8, dy + 38 + 9, HAND_CURSOR) and
-          cursor_over(score, dx + 153, dy + 38 + 9, ARROW_CURSOR),
+    check(cursor_over(score, dx + 153 + 8, dy + 42 + 9, HAND_CURSOR) and
+          cursor_over(score, dx + 153, dy + 42 + 9, ARROW_CURSOR),
           f"the hand shows over the action's mark, not over an empty frame ({read_tree().get('cursor')})")
-    xdotool("mousemove", "--window", score, str(dx + 153 + 8), str(dy + 38 + 9), "click", "3")
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8), str(dy + 42 + 9), "click", "3")
     settle(1.0)
     xdotool("key", "r")
     settle()
@@ -598,7 +598,7 @@ if check(score is not None, "the score is still open"):
         # The thumbnails' top frame line, 5 pixels below the page's top but
         # for the rounding of the stage's corner at the thumbnails' scale.
         black = lambda y: sum(p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w))
-        y = next((y for y in range(dy + 38 + 3, dy + 38 + 8) if black(y) > 100), dy + 38 + 4)
+        y = next((y for y in range(dy + 42 + 3, dy + 42 + 8) if black(y) > 100), dy + 42 + 4)
         row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
         runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
         ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
@@ -631,7 +631,7 @@ if check(score is not None, "the score is still open"):
     xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
     settle()
     page_help("Score/Timeline", "Score: Objects")
-    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 42 + 9), "click", "1")
     settle()
     xdotool("click", "3")
     settle(1.0)
@@ -982,6 +982,24 @@ if score is not None:
     orange, white, grey = (255, 224, 193), (255, 255, 255), (230, 230, 230)
     check(cells == [orange, white, orange, white, grey, grey],
           f"the ruler shows key frames 1 and 3 selected and the frames after the scene grey ({cells})")
+
+    # The ruler is 20 pixels high: its white strip 16 rows inside the frame,
+    # the numbers above the middle, long ticks 7 and short ones 4 below it.
+    def colour(x, y):
+        return tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3])
+    strip = 0
+    while strip < 30 and colour(dx + 153 + 8 + 2, dy + 24 + strip) == white:
+        strip += 1
+    ticks, label = set(), []
+    for x in range(dx + 140, dx + 260):
+        rows = [y - dy for y in range(dy + 18, dy + 44) if colour(x, y) == (0, 0, 0)]
+        if rows and rows[0] > 26:
+            ticks.add(rows[-1] - rows[0] + 1)
+        else:
+            label += [y - dy for y in range(dy + 18, dy + 44) if sum(colour(x, y)) < 384]
+    check(strip == 16 and sorted(ticks) == [4, 7] and label and min(label) >= 20 and max(label) <= 31,
+          f"the ruler is 20 pixels high with its numbers above the 7 and 4 pixel ticks "
+          f"(white rows {strip}, tick lengths {sorted(ticks)}, number rows {sorted(set(label))})")
     delete = next((r for r in (frame_menu(third) or {}).get("rows", []) if r["label"] == "Delete"), None)
     if check(delete is not None, "the frame menu on key frame 3 has Delete"):
         click_node(delete)

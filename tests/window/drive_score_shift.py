@@ -105,10 +105,10 @@ def menu_by_keys(score, how):
     """The menu key and Shift+F10 after a click on a row's name: the row
     menu just inside the list's corner, as a right click there would."""
     frame = next(w for w in read_tree()["windows"] if w.get("title") == "Score/Timeline")["rect"]
-    # S3's marker in the first frame is centred at (153, 47) of the client
-    # area; the list starts 38 pixels down.
+    # S3's marker in the first frame is centred at (153, 51) of the client
+    # area; the list starts 42 pixels down.
     ring_top, ring_left = min(marker_tops(screenshot(score, "corner")))
-    corner = (frame[0] + ring_left + 2 - 153 + 5, frame[1] + ring_top + 2 - 47 + 38 + 5)
+    corner = (frame[0] + ring_left + 2 - 153 + 5, frame[1] + ring_top + 2 - 51 + 42 + 5)
     for key in ("Menu", "shift+F10"):
         xdotool("key", key)
         menu = wait_for(lambda tree: next(iter(shown_menus(tree)), None), 10)

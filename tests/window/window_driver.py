@@ -1732,7 +1732,7 @@ def score_effect_entry(label, pick_top=True):
     if not tree_window("Effects", 10):
         return False
     if pick_top:
-        xdotool("mousemove", str(left + 60), str(top + 38 + 9), "click", "1")
+        xdotool("mousemove", str(left + 60), str(top + 42 + 9), "click", "1")
         settle()
     click_node(find_node(tree_window("Effects"), id=1536))
     entry = wait_for(lambda tree: next((r for m in shown_menus(tree) for r in m["rows"] if r["label"].strip() == label),

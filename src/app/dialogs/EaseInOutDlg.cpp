@@ -176,6 +176,7 @@ bool CEaseInOutDlg::OnInitDialog()
             platform::EnableWindow(control, false);
             platform::ShowWindow(control, platform::SW_HIDE);
         }
+    m_SizeMessagesAtOpen = m_SizeMessages;
     return true;
 }
 
@@ -335,7 +336,7 @@ void CEaseInOutDlg::OnSize(platform::UINT type, int cx, int cy)
 {
     CResizingDialog::OnSize(type, cx, cy);
     // The preview replays once the user has stopped resizing.
-    if (++m_SizeMessages >= 3) {
+    if (++m_SizeMessages > m_SizeMessagesAtOpen && m_SizeMessagesAtOpen >= 0) {
         StopTimer();
         m_ReplayTimer = SetTimer(kReplayTimerId, kReplayDelayMs);
         if (!m_ReplayTimer)

@@ -54,6 +54,9 @@ public:
     std::uintptr_t m_ReplayTimer = 0;
     int m_HelpTopic;
     int m_SizeMessages = 0;
+    // The size messages seen by the end of opening, -1 before; a later one
+    // comes from the user's resizing.
+    int m_SizeMessagesAtOpen = -1;
     int m_PreviousListSelection = -1;
     ShapeByFrame* m_Record;
     CEditingHost* m_MainFrame;
