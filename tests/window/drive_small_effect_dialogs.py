@@ -590,6 +590,30 @@ if tree_window("Shape Fill", 20, "F on the text opens Shape Fill"):
                          "OK on the text says it takes no gradient") is not None, "OK tells its message")
     check(window_gone("Shape Fill"), "OK ends Shape Fill")
     check(save_by_keys(document) and saved() == before, "the saved text keeps its fill")
+# A picture on its image page is refused the same way.
+select(TEXT)
+chord(window, "f")
+if tree_window("Shape Fill", 20, "F on the text opens Shape Fill again"):
+    click_node(control("Shape Fill", 1152))
+    settle()
+    click_node(control("Shape Fill", 1155))
+    if tree_window("Import Image Graphic", 20, "the image page's browse button asks for a picture"):
+        settle()
+        xdotool("type", "--delay", "5", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                                                     "document", "picture-fill.png"))
+        xdotool("key", "Return")
+        check(window_gone("Import Image Graphic"), "the picture's name ends the file dialog")
+        settle()
+    click_node(control("Shape Fill", FILL_PREVIEW))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or a bitmap. Convert text to a shape "
+                         "with points using Transforms > Break Apart Text > Convert Text to a Shape with Points.",
+                         "Preview of a picture on the text says it takes none") is not None,
+          "Preview of the picture tells its message")
+    click_node(control("Shape Fill", OK))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or an image.",
+                         "OK of a picture on the text says it takes none") is not None, "OK tells its message")
+    check(window_gone("Shape Fill"), "OK ends Shape Fill")
+    check(save_by_keys(document) and saved() == before, "the saved text keeps its fill, without the picture")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
