@@ -620,4 +620,38 @@ again = os.path.join(WORK, "again.zev")
 subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, check=True, timeout=60, capture_output=True)
 with open(again, "rb") as f:
     check(f.read() == saved(), "the document read and written again is byte-identical")
+
+# A tapered line of 2,010 points flattens past the 4,000 points a drawing
+# holds: "Too many points" is told once, and OK gives the stage back.
+with open(os.path.join(MEDIA, "tapered-picture.zev"), newline="") as f:
+    lines = f.read().split("\n")
+many, i = [], 0
+while i < len(lines):
+    if lines[i] in ("$nvp$", "$nv$"):
+        count, size = 2010, 5 if lines[i] == "$nvp$" else 7
+        many += [lines[i], str(count)]
+        for k in range(count):
+            many += ["$lv$", "$rn$", "0", "$r$", "0"] if size == 5 else \
+                ["$pl$", "$p$", str(k), "$x$", str(10 + k * 7 % 180), "$y$", str(20 + k // 26)]
+        i += 2 + size * int(lines[i + 1])
+    else:
+        many.append(lines[i])
+        i += 1
+crowded = os.path.join(WORK, "many-points.zev")
+with open(crowded, "w", newline="") as f:
+    f.write("\n".join(many))
+shutil.copy(os.path.join(MEDIA, "picture-fill.png"), os.path.join(WORK, "picture-fill.png"))
+told = lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text="Too many points")), None)
+program = Program(crowded)
+if check(wait_for(told, 30, "the crowded line tells its points") is not None, "the line tells \"Too many points\""):
+    xdotool("key", "Return")
+    settle()
+    check(wait_for(told, 5) is None, f"OK ends it: the stage drawn again does not tell it again "
+                                     f"({sum(1 for w in read_tree()['windows'] if w['visible'] and told({'windows': [w]}))} shown)")
+window = find_window("many-points.zev - Pellwick", 10)
+if window and not told(read_tree()):
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    program.end()
 finish()
