@@ -470,8 +470,10 @@ public:
     void ToggleToolPalettes();
     bool IsAnyToolPaletteVisible() const;
     // While the movie plays or steps the play bar shows and nothing is
-    // drawn: the style's palette goes, and comes back when it ends.
-    void HideToolPaletteForPlay(bool hide);
+    // drawn, and while bones are edited the bones palette is the working
+    // one: the style's palette goes, and comes back when it ends.
+    void HideToolPaletteForPlay(bool hide) { HideToolPalette(hide, m_bToolPaletteHiddenForPlay); }
+    void HideToolPaletteForBones(bool hide) { HideToolPalette(hide, m_bToolPaletteHiddenForBones); }
     // The undo (or redo) history list under its tool-bar button.
     void OpenHistoryList(bool undo);
     void CloseUndoHistory();
@@ -578,6 +580,8 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
+    // The style's palette hidden (shown again when `hidden` says it was).
+    void HideToolPalette(bool hide, bool& hidden);
     void BuildMenus();
     void BuildAccelerators();
     // A shortcut typed in a palette this window owns, run as the main
@@ -757,6 +761,7 @@ private:
     std::unique_ptr<tools::CToolRegistry> m_pTools;
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
     bool m_bToolPaletteHiddenForPlay = false;
+    bool m_bToolPaletteHiddenForBones = false;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;

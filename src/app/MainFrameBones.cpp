@@ -17,6 +17,7 @@ public:
     {
         m_Frame.GetBars().m_ShapeName = shapeName;
         m_Frame.GetBars().ShowBonesBar(on);
+        m_Frame.HideToolPaletteForBones(on);
         m_Frame.ShowBonesPalette(on);
     }
     void ShowBonesStep(int mode) override

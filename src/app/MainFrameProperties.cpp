@@ -385,6 +385,11 @@ void CMainFrame::FollowSelectedFill(const CSelectionValues& values)
         m_pPropertyCommands->SetCurrentFilled(filled == 1);
     if (closed == 0 || closed == 1)
         m_pPropertyCommands->SetCurrentClosed(closed == 1);
+    // Border Thickness opens on the topmost selected shape's thickness.
+    const CZevDoc* doc = GetZevDoc();
+    const CVKeyFrame* frame = doc ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+    if (const ShapeByFrame* top = frame ? frame->FindTopSelectedShape() : nullptr)
+        State().m_BorderThickness = top->GetOutlineThickness();
 }
 
 void CMainFrame::MapPropertiesCommands()

@@ -241,15 +241,15 @@ bool CMainFrame::IsAnyToolPaletteVisible() const
            (m_pBonesPalette && m_pBonesPalette->m_hWnd && m_pBonesPalette->IsWindowVisible());
 }
 
-void CMainFrame::HideToolPaletteForPlay(bool hide)
+void CMainFrame::HideToolPalette(bool hide, bool& hidden)
 {
     if (!m_pToolPalette || !m_pToolPalette->m_hWnd)
         return;
     if (hide) {
-        m_bToolPaletteHiddenForPlay = m_pToolPalette->IsWindowVisible();
-        if (m_bToolPaletteHiddenForPlay)
+        hidden = m_pToolPalette->IsWindowVisible();
+        if (hidden)
             m_pToolPalette->ShowWindow(SW_HIDE);
-    } else if (std::exchange(m_bToolPaletteHiddenForPlay, false)) {
+    } else if (std::exchange(hidden, false)) {
         m_pToolPalette->ShowWindow(SW_SHOWNOACTIVATE);
     }
 }

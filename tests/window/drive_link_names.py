@@ -171,6 +171,17 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
             class_name(second, "headline")
         check(sorted(font_values()) == ["Headline\tyes", "headline\tyes"],
               f"a class differing in case is taken ({font_values()})")
+        # A font's own class typed again is taken without a word.
+        first = font_row(lambda value: value.startswith("Headline"))
+        if first:
+            class_name(first, "Headline")
+            refused = next((w for w in read_tree()["windows"] if w["visible"]
+                            and find_node(w, text="Class name is already used.")), None)
+            if refused:
+                xdotool("key", "Return")
+                settle()
+            check(refused is None and sorted(font_values()) == ["Headline\tyes", "headline\tyes"],
+                  f"the first font takes its own class again ({refused is not None}, {font_values()})")
         # Export on the first font takes it out of the movie; Delete takes the second.
         first = font_row(lambda value: value.startswith("Headline"))
         if first:

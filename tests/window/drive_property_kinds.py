@@ -422,10 +422,17 @@ if kind_window("shape with bones", BONED):
               f"help, Body, Bones in a row on top, collapse at the right, the description under the pages "
               f"({boxes}, pages {pages})")
         screenshot(find_window(panel["title"], 5) or window, "bones-window")
+    style_palette = lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickToolPalette"),
+                                   None)
+    palette_before = style_palette(read_tree()) is not None
     click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
     bones_palette = lambda t: next((w for w in t["windows"] if w["visible"] and w["class"] == "PellwickBonesTools"),
                                    None)
     tools = wait_for(bones_palette, what="Bones shows the bones tools")
+    # The bones palette is the working palette: the style's own steps aside.
+    check(palette_before and tools and style_palette(read_tree()) is None,
+          f"while bones are edited the style's tool palette is hidden (shown before: {palette_before}, "
+          f"during: {style_palette(read_tree()) is not None})")
     if tools:
         # The bones palette: its caption, each button's tip; a skeleton of
         # no bones shares no joint, so Unjoin waits for the skeleton added.
@@ -508,6 +515,7 @@ if kind_window("shape with bones", BONED):
         check(wait_for(lambda t: window_of(t) and window_of(t)["title"].startswith("Shape") and pressed("Body")
                        and "Is filled" not in disabled_rows()) is not None,
               "Shape body: the shape's window again, on Body")
+        check(wait_for(style_palette, 10) is not None, "and the style's tool palette again")
         # The skeleton keeps its bones: the document saves and opens again with them.
         chord(window, "ctrl+v")
         settle()
@@ -578,6 +586,58 @@ if kind_window("shape with bones", BONED):
             check(opened.returncode == 0 and lines.count("$bs$") == 4,
                   f"the document opens again with the bone drawn ({opened.returncode}, {lines.count('$bs$')}) "
                   f"{opened.stderr.strip()[-300:]}")
+            # A copy pasted beside the boned shape lies 3 pixels off, and so
+            # does each of its bones.
+            def skeletons(saved):
+                """Per skeleton, in the file's order: its owner's place and its bones' places."""
+                found = []
+                for s, line in enumerate(saved):
+                    if line == "$sk$":
+                        record = max(i for i in range(s) if saved[i] == "$ns$")
+                        owner = tuple(float(saved[saved.index(tag, record) + 1]) for tag in ("$x$", "$y$"))
+                        bones = [(float(saved[i + 4]), float(saved[i + 6])) for i in range(s, len(saved))
+                                 if saved[i] == "$bs$"][:int(saved[s + 2])]
+                        found.append((owner, bones))
+                return sorted(found)
+            click_stage(BONED)
+            chord(window, "ctrl+c")
+            settle()
+            chord(window, "ctrl+v")
+            settle()
+            check(save_by_keys(document), "Ctrl+S writes the pasted copy")
+            both = skeletons(open(document, newline="").read().split("\r\n"))
+            off = lambda a, b: (round(b[0] - a[0], 3), round(b[1] - a[1], 3))
+            check(len(both) == 2 and len(both[0][1]) == len(both[1][1]) == 4
+                  and {off(both[0][0], both[1][0])} | {off(a, b) for a, b in zip(both[0][1], both[1][1])} == {(3, 3)},
+                  f"the pasted copy and its bones lie (3, 3) off the shape and its bones ({both})")
+            # Border Thickness opens on the selected shape's thickness, not on
+            # the last one chosen: 4 given to the copy, the drawn shape shows
+            # its own again.
+            def thickness_shown(pick=None):
+                """Border Thickness... opened: the thickness it shows; `pick` chosen and OK, else Escape."""
+                if not menu_by_clicks("Objects", "Fill and Border", "Border Thickness..."):
+                    return None
+                dialog = tree_window("Line Thickness", 10, "Border Thickness... opens Line Thickness")
+                combo = find_node(dialog or {}, **{"class": "ComboBox"})
+                shown = next((r["label"] for r in (combo or {}).get("rows", []) if r.get("selected")), None)
+                if pick is None or combo is None:
+                    xdotool("key", "Escape")
+                else:
+                    click_node(combo)
+                    settle()
+                    xdotool("key", "Home", *["Down"] * pick, "Return")
+                    settle()
+                    click_node(find_node(tree_window("Line Thickness", 5) or {}, id=1) or {"rect": [0, 0, 0, 0]})
+                window_gone("Line Thickness", 10)
+                settle()
+                return shown
+            saved = open(document, newline="").read().split("\r\n")
+            own = saved[saved.index("$ot$", saved.index("$ns$")) + 1]
+            thickness_shown(4)
+            click_stage(DRAWN)
+            shown = thickness_shown()
+            check(own != "4" and shown == own, f"Border Thickness opens on the drawn shape's {own}, not the 4 "
+                                               f"last chosen ({shown})")
 close_without_saving(program, window)
 
 # A list box: the component's own window, its rows of every version.

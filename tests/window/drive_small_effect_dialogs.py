@@ -590,10 +590,68 @@ if tree_window("Shape Fill", 20, "F on the text opens Shape Fill"):
                          "OK on the text says it takes no gradient") is not None, "OK tells its message")
     check(window_gone("Shape Fill"), "OK ends Shape Fill")
     check(save_by_keys(document) and saved() == before, "the saved text keeps its fill")
+# A picture on its image page is refused the same way.
+select(TEXT)
+chord(window, "f")
+if tree_window("Shape Fill", 20, "F on the text opens Shape Fill again"):
+    click_node(control("Shape Fill", 1152))
+    settle()
+    click_node(control("Shape Fill", 1155))
+    if tree_window("Import Image Graphic", 20, "the image page's browse button asks for a picture"):
+        settle()
+        xdotool("type", "--delay", "5", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                                                     "document", "picture-fill.png"))
+        xdotool("key", "Return")
+        check(window_gone("Import Image Graphic"), "the picture's name ends the file dialog")
+        settle()
+    click_node(control("Shape Fill", FILL_PREVIEW))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or a bitmap. Convert text to a shape "
+                         "with points using Transforms > Break Apart Text > Convert Text to a Shape with Points.",
+                         "Preview of a picture on the text says it takes none") is not None,
+          "Preview of the picture tells its message")
+    click_node(control("Shape Fill", OK))
+    check(answer_message("Unfortunately, text cannot be filled with gradient color or an image.",
+                         "OK of a picture on the text says it takes none") is not None, "OK tells its message")
+    check(window_gone("Shape Fill"), "OK ends Shape Fill")
+    check(save_by_keys(document) and saved() == before, "the saved text keeps its fill, without the picture")
 close_without_saving(program, window)
 
 again = os.path.join(WORK, "again.zev")
 subprocess.run([PELLWICK, "save", document, "-o", again], env=ENV, check=True, timeout=60, capture_output=True)
 with open(again, "rb") as f:
     check(f.read() == saved(), "the document read and written again is byte-identical")
+
+# A tapered line of 2,010 points flattens past the 4,000 points a drawing
+# holds: "Too many points" is told once, and OK gives the stage back.
+with open(os.path.join(MEDIA, "tapered-picture.zev"), newline="") as f:
+    lines = f.read().split("\n")
+many, i = [], 0
+while i < len(lines):
+    if lines[i] in ("$nvp$", "$nv$"):
+        count, size = 2010, 5 if lines[i] == "$nvp$" else 7
+        many += [lines[i], str(count)]
+        for k in range(count):
+            many += ["$lv$", "$rn$", "0", "$r$", "0"] if size == 5 else \
+                ["$pl$", "$p$", str(k), "$x$", str(10 + k * 7 % 180), "$y$", str(20 + k // 26)]
+        i += 2 + size * int(lines[i + 1])
+    else:
+        many.append(lines[i])
+        i += 1
+crowded = os.path.join(WORK, "many-points.zev")
+with open(crowded, "w", newline="") as f:
+    f.write("\n".join(many))
+shutil.copy(os.path.join(MEDIA, "picture-fill.png"), os.path.join(WORK, "picture-fill.png"))
+told = lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text="Too many points")), None)
+program = Program(crowded)
+if check(wait_for(told, 30, "the crowded line tells its points") is not None, "the line tells \"Too many points\""):
+    xdotool("key", "Return")
+    settle()
+    check(wait_for(told, 5) is None, f"OK ends it: the stage drawn again does not tell it again "
+                                     f"({sum(1 for w in read_tree()['windows'] if w['visible'] and told({'windows': [w]}))} shown)")
+window = find_window("many-points.zev - Pellwick", 10)
+if window and not told(read_tree()):
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    program.end()
 finish()

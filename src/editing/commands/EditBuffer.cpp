@@ -390,13 +390,13 @@ bool CEditCommands::PasteObjects(bool completeCopy)
             if (!copy)
                 break;  // what was pasted stays; the step covers it
             if (present)
-                copy->MoveBy(offset, offset);
+                copy->MoveWithBones(offset, offset);
         } else if (present || completeCopy || buttonTimeline || buffered->IsJQuery()) {
             copy = DuplicateRecord(*buffered, *movie);
             if (!copy)
                 continue;
             if (present)
-                copy->MoveBy(offset, offset);
+                copy->MoveWithBones(offset, offset);
             if (buttonTimeline && copy->GetShape())
                 StripForButtonState(*copy->GetShape());
         } else {
@@ -457,7 +457,7 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
             made = DuplicateRecord(*buffered, *movie);
             if (!made)
                 continue;
-            made->MoveBy(3.0f, 3.0f);
+            made->MoveWithBones(3.0f, 3.0f);
             model = made;
         }
         for (int k = first; k <= last; ++k) {

@@ -7,7 +7,6 @@
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/bones/SharedJoint.h"
-#include "model/bones/Skeleton.h"
 #include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -24,13 +23,8 @@ void CopyBufferedFrame(const CVKeyFrame& source, CVKeyFrame& target, float dx, f
         ShapeByFrame* copy = record ? record->Clone() : nullptr;
         if (!copy)
             continue;
-        if (dx != 0.0f || dy != 0.0f) {
-            copy->MoveBy(dx, dy);
-            if (const CSkeleton* skeleton = copy->GetSkeleton())
-                for (int i = 0; i < skeleton->GetBoneCount(); ++i)
-                    if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
-                        bone->MoveBy(dx, dy);
-        }
+        if (dx != 0.0f || dy != 0.0f)
+            copy->MoveWithBones(dx, dy);
         if (!target.AddShape(copy))
             delete copy;
         target.SetTweens(source.GetTweens());

@@ -8,7 +8,6 @@
 #include "model/ModelStrings.h"
 #include "model/action/Action.h"
 #include "model/bones/SharedJoint.h"
-#include "model/bones/Skeleton.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -40,21 +39,11 @@ constexpr int kWebMerge = 1217;
 constexpr float kNestedOffsetX = -304.5f;
 constexpr float kNestedOffsetY = -203.0f;
 
-// Records and the bones laid over them.
-void MoveWithBones(ShapeByFrame& record, float dx, float dy)
-{
-    record.MoveBy(dx, dy);
-    if (const CSkeleton* skeleton = record.GetSkeleton())
-        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
-            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
-                bone->MoveBy(dx, dy);
-}
-
 void MoveRecords(CVKeyFrame& frame, float dx, float dy)
 {
     for (ShapeByFrame* record : frame.CurrentShapes())
         if (record)
-            MoveWithBones(*record, dx, dy);
+            record->MoveWithBones(dx, dy);
 }
 
 }  // namespace
@@ -363,7 +352,7 @@ void CZevMovie::InsertClipArt(int scope, int frameIndex)
                 if (!copy)
                     continue;
                 if (!m_IsMainMovie)
-                    MoveWithBones(*copy, dx, dy);
+                    copy->MoveWithBones(dx, dy);
                 copy->Deselect();
                 record->AddChild(copy);
                 if (CShapeParent* member = copy->GetShape())
@@ -409,7 +398,7 @@ void CZevMovie::InsertLibraryButton(int scope, int frameIndex)
                             }
                 }
                 if (!m_IsMainMovie)
-                    MoveWithBones(*copy, dx, dy);
+                    copy->MoveWithBones(dx, dy);
                 if (!frame.AddShape(copy)) {
                     delete copy;
                     continue;

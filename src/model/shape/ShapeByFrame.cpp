@@ -140,6 +140,29 @@ ShapeByFrame* ShapeByFrame::MoveBy(float dx, float dy)
     return this;
 }
 
+namespace {
+
+// Bones lie in stage coordinates of their own: they do not follow a move of
+// the record they are laid over.
+void MoveBonesBy(const ShapeByFrame& record, float dx, float dy)
+{
+    if (const CSkeleton* skeleton = record.GetSkeleton())
+        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
+            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
+                bone->MoveBy(dx, dy);
+    for (int k = 0; k < record.GetChildCount(); ++k)
+        if (const ShapeByFrame* child = record.GetChildAt(k))
+            MoveBonesBy(*child, dx, dy);
+}
+
+}  // namespace
+
+void ShapeByFrame::MoveWithBones(float dx, float dy)
+{
+    MoveBy(dx, dy);
+    MoveBonesBy(*this, dx, dy);
+}
+
 int ShapeByFrame::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
 {
     m_X = other.m_X + dx;

@@ -225,6 +225,8 @@ public:
     virtual ShapeByFrame* SetXTranslate(float x);
     virtual ShapeByFrame* SetYTranslate(float y);
     virtual ShapeByFrame* MoveBy(float dx, float dy);
+    // MoveBy, with the bones laid over the record and over its children.
+    void MoveWithBones(float dx, float dy);
     virtual void SetSu(float) {}
     virtual void SetOutlineThickness(int) {}
     virtual void SetBos(float) {}

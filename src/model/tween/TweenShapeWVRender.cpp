@@ -129,7 +129,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
         if (!EmitOutline(frame, tr, points, count, openCount, truncated))
             return;
         if (truncated)
-            TellTooManyPoints();
+            TellTooManyPointsOnce(this);
     }
 
     PolygonPoint* ints = SharedPolygon();

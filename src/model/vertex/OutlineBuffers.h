@@ -15,6 +15,9 @@ PolygonPoint* SharedPolygon();
 // Tells the user an outline has more points than the buffers hold. A drawing
 // shared out in bands tells it from the calling thread's band only, once.
 void TellTooManyPoints();
+// The same from a paint, once for each drawing: told there, it would come
+// back with the repaint its OK brings.
+void TellTooManyPointsOnce(const void* drawing);
 
 // Widens the request's extent by `count` float points in sub-pixels of
 // `factor` and rounds them into the shared polygon buffer. Null when they

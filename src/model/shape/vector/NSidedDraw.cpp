@@ -236,7 +236,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     float penX = points[0].x, penY = points[0].y;
     for (int k = 1; k <= bandCount; ++k) {
         if (count >= kOutlinePointLimit) {
-            TellTooManyPoints();
+            TellTooManyPointsOnce(GetShape());
             break;
         }
         band[static_cast<size_t>(k == bandCount ? 0 : k)]->EmitPointsF(penX, penY, t, points, count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "common/Mask.h"
@@ -197,6 +198,13 @@ void TellTooManyPoints()
 {
     if (!render::DrawsSideBand())
         common::Tell(ModelString(IDS_TOO_MANY_POINTS));
+}
+
+void TellTooManyPointsOnce(const void* drawing)
+{
+    static std::set<const void*> told;
+    if (!render::DrawsSideBand() && told.insert(drawing).second)
+        TellTooManyPoints();
 }
 
 PolygonPoint* SharedPolygon()
@@ -435,7 +443,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         count = kept->count;
         openCount = kept->open;
         if (kept->truncated)
-            TellTooManyPoints();
+            TellTooManyPointsOnce(GetShape());
     } else if (memoed && request.keepLetters && request.letterIndex >= 0) {
         KeepLetter(*request.keepLetters, request.letterIndex, t, memoed->points.data(),
                    static_cast<int>(memoed->points.size()), memoed->openCount, false, pr.factor, 2 * w);
@@ -462,7 +470,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             if (count >= kOutlinePointLimit) {
                 // A text's letters kept for later draws tell it when drawn.
                 if (!warned && !request.keepLetters)
-                    TellTooManyPoints();
+                    TellTooManyPointsOnce(GetShape());
                 warned = true;
                 break;
             }
