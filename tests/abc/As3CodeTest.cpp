@@ -751,6 +751,8 @@ TEST(As3Code, PrivateNamespacesKeepTheirNamesAndNameTheFilesOwnClasses) {
     const auto forms = NameForms(c.abc, *ConstructorOf(c.abc, "Main"));
     EXPECT_EQ(forms.at({OP_findpropstrict, "Bag"}), "qname 5");
     EXPECT_EQ(forms.at({OP_constructprop, "Bag"}), "qname 5");
+    // So is one whose static members are read or called.
+    EXPECT_EQ(forms.at({OP_getlex, "Base"}), "qname 5");
 }
 
 TEST(As3Code, AFilterKeepsItsItemInTwoRegistersAndFreesBoth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -175,9 +176,80 @@ TEST(ShapeOutline, RestartMovesAndCurvesUseTheSegmentVertex)
     EXPECT_EQ(recs[2].cy, 50);
     EXPECT_EQ(recs[2].ax, -50);
     EXPECT_EQ(recs[2].ay, 50);
-    EXPECT_EQ(recs[4].kind, ShapeRecord::StyleChange);
-    EXPECT_EQ(recs[4].flags, CExportSwf::kStyleMoveTo);
-    EXPECT_EQ(recs[4].x, 500);
+    EXPECT_EQ(recs[4].kind, ShapeRecord::Straight);  // the first contour closes
+    EXPECT_EQ(recs[5].kind, ShapeRecord::StyleChange);
+    EXPECT_EQ(recs[5].flags, CExportSwf::kStyleMoveTo);
+    EXPECT_EQ(recs[5].x, 500);
+}
+
+// Replays the records: every contour must end where it began, or the
+// player joins it to the next one and draws a bridge across the hole.
+struct ContourWalk {
+    std::vector<std::pair<int, int>> ends;    // pen, then the contour's start, at each move and at the end
+    std::vector<bool> linedClosing;           // whether each closing edge carried the line
+};
+
+ContourWalk Contours(const std::vector<ShapeRecord>& recs, int firstLine)
+{
+    ContourWalk walk;
+    int penX = 0, penY = 0, startX = 0, startY = 0, line = firstLine;
+    bool started = false;
+    for (const ShapeRecord& r : recs) {
+        if (r.kind == ShapeRecord::StyleChange) {
+            if (r.flags & CExportSwf::kStyleLineStyle)
+                line = r.line;
+            if (r.flags & CExportSwf::kStyleMoveTo) {
+                if (started)
+                    walk.ends.push_back({penX - startX, penY - startY});
+                penX = startX = r.x;
+                penY = startY = r.y;
+                started = true;
+            }
+        } else if (r.kind == ShapeRecord::Straight) {
+            penX += r.x;
+            penY += r.y;
+            if (penX == startX && penY == startY)
+                walk.linedClosing.push_back(line != 0);
+        } else if (r.kind == ShapeRecord::Curved) {
+            penX += r.cx + r.ax;
+            penY += r.cy + r.ay;
+        }
+    }
+    walk.ends.push_back({penX - startX, penY - startY});
+    return walk;
+}
+
+TEST(ShapeOutline, EachContourClosesOnItsOwnFirstPoint)
+{
+    struct Case {
+        const char* name;
+        bool closed, lined, selfClosed;
+    };
+    for (const Case& c : {Case{"filled square with a hole", true, false, false},
+                          Case{"contours that repeat their first point", true, false, true},
+                          Case{"open outline with a line", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        SwfOutline o = Square(true, c.closed, true, c.lined);
+        if (c.selfClosed)
+            o.Vertices.push_back({0, 0});
+        for (auto [x, y] : {std::pair{30, 30}, {30, 70}, {70, 70}, {70, 30}})
+            o.Vertices.push_back({x, y, 0, 0, false, x == 30 && y == 30});
+        if (c.selfClosed)
+            o.Vertices.push_back({30, 30});
+        const ContourWalk walk = Contours(Walk(o, 1, c.lined ? 1 : 0), c.lined ? 1 : 0);
+        EXPECT_EQ(walk.ends, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}}));
+        EXPECT_EQ(walk.linedClosing, std::vector<bool>(2, c.closed && c.lined));
+        if (c.lined) {
+            // The inner square's own edges keep the line.
+            auto recs = Walk(o, 1, 1);
+            const auto move = std::find_if(recs.begin() + 1, recs.end(), [](const ShapeRecord& r) {
+                return r.kind == ShapeRecord::StyleChange && (r.flags & CExportSwf::kStyleMoveTo);
+            });
+            ASSERT_NE(move, recs.end());
+            EXPECT_EQ(move->flags & CExportSwf::kStyleLineStyle, CExportSwf::kStyleLineStyle);
+            EXPECT_EQ(move->line, 1);
+        }
+    }
 }
 
 TEST(ShapeOutline, NoVerticesWritesNothing)

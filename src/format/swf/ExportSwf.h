@@ -242,7 +242,10 @@ public:
     // The edges of a walk from the start vertex. Restart vertices begin a
     // new contour with a move, or are written as edges when asked; an open
     // outline switches the line off before its closing edge when asked.
-    void WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen);
+    // closeEachContour: a morph's two ends keep equal edge counts, so only
+    // plain shapes and glyphs close each contour on its own first point.
+    void WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen,
+                          bool closeEachContour = false);
 
     // --- Shape definition tags without a document object ---------------------
     void BeginDefineShape3(int id, int left, int top, int right, int bottom);

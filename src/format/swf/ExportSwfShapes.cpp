@@ -224,30 +224,57 @@ void CExportSwf::WriteOutline(const SwfOutline& outline)
         flags |= kStyleLineStyle;
     // An unfilled shape has no fill styles, so its fill index takes no bits.
     WriteStyleChange(flags, start.X, start.Y, 0, outline.Filled ? 1 : 0, 1);
-    WriteOutlineWalk(outline, false, true);
+    WriteOutlineWalk(outline, false, true, true);
 }
 
-void CExportSwf::WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen)
+void CExportSwf::WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen,
+                                  bool closeEachContour)
 {
     const int count = static_cast<int>(outline.Vertices.size());
     if (count == 0)
         return;
     const int start = OutlineStartIndex(outline);
+    // With several contours each one closes on its own first point, as the
+    // stage draws it; a closing edge back to vertex 0 would bridge a hole.
+    const bool contours = closeEachContour && !restartsAsEdges &&
+                          std::any_of(outline.Vertices.begin(), outline.Vertices.end(), [&](const SwfOutlineVertex& v) {
+                              return &v != &outline.Vertices[start] && v.Restart;
+                          });
+    const bool lineOff = !outline.Closed && lineOffWhenOpen;
+    int contourStart = start;
+    auto closeContour = [&] {
+        const SwfOutlineVertex& first = outline.Vertices[contourStart];
+        if (m_PenX == first.X && m_PenY == first.Y)
+            return;
+        if (lineOff)
+            WriteStyleChange(kStyleLineStyle, 0, 0, 0, 0, 0);
+        WriteLineTo(first.X, first.Y);
+    };
     for (int i = 1; i <= count; ++i) {
         int target = outline.StoredOrder ? i : count - 1 - i;
         if (target == count || target == -1) {
+            if (contours) {
+                closeContour();
+                return;
+            }
             target = start;
-            if (!outline.Closed && lineOffWhenOpen)
+            if (lineOff)
                 WriteStyleChange(kStyleLineStyle, 0, 0, 0, 0, 0);
         }
         const SwfOutlineVertex& to = outline.Vertices[target];
         const SwfOutlineVertex& segment = outline.StoredOrder ? to : outline.Vertices[(target + 1) % count];
-        if (to.Restart && !restartsAsEdges)
-            WriteStyleChange(kStyleMoveTo, to.X, to.Y);
-        else if (segment.Curve)
+        if (to.Restart && !restartsAsEdges) {
+            if (contours)
+                closeContour();
+            // The line switched off for the closing edge comes back with the move.
+            const bool lineBack = contours && lineOff && outline.Lined;
+            WriteStyleChange(kStyleMoveTo | (lineBack ? kStyleLineStyle : 0), to.X, to.Y, 0, 0, 1);
+            contourStart = target;
+        } else if (segment.Curve) {
             WriteCurveTo(segment.ControlX, segment.ControlY, to.X, to.Y);
-        else
+        } else {
             WriteLineTo(to.X, to.Y);
+        }
     }
 }
 

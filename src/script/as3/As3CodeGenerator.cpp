@@ -2044,8 +2044,13 @@ private:
                 w.EmitAbcOpNsName(OP_getlex, classHolder->m_pClassHierarchy->m_strPackage, name);
             return;
         }
+        CBoundMember bound;
         if (id && !id->package.empty()) {
             w.EmitAbcOpNsName(OP_getlex, id->package, name);
+        } else if (IsFilePrivateClass(name, "") && !BareMember(name, bound)) {
+            // A class after the file's package is named in the private
+            // namespace, as its construction is.
+            w.EmitAbcOpNsName(OP_getlex, "private", name);
         } else {
             OpBare(OP_getlex, name);
         }

@@ -153,6 +153,16 @@ const Picture kPictures[] = {
          r.AddLineVertex(60, 60, 0);
      },
      30},
+    // The same hole, its contours not closed by a repeated point: each one
+    // closes on its own first point, with no bridge back to vertex 0.
+    {"holed-bare", 1,
+     [](NSidedByFrame& r) {
+         for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {200, 200}, {0, 200}})
+             r.AddLineVertex(x, y, 0);
+         for (auto [x, y] : {std::pair{60, 60}, {140, 60}, {140, 140}, {60, 140}})
+             r.AddLineVertex(x, y, x == 60 && y == 60);
+     },
+     30},
     {"linear", 1,
      [](NSidedByFrame& r) {
          Square(r);
