@@ -34,7 +34,8 @@ in read back with speed 400 shows "fast". Then the squares are read back
 as an Explosion ordered 20 (it shows "normal flow" and OK stores 0), as
 Shapes of the shape "Star" with one glow band (it shows "star", and OK keeps
 "star" and the one blue band half way), and as a Spiral in of speed 250
-(it shows "medium"; "slow" stores 200).
+(it shows "medium"; "slow" stores 200). "No effect" then takes the chosen
+square's record away and writes no line in its place.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -464,4 +465,19 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
             stored = [[value_of(r[:r.index("$lv$")] if "$lv$" in r else r, t, n) for t, n, _ in kept] for r in saved]
             check([v for _, _, v in kept] in stored, f"OK on the read {tag} stores {stored}")
         close_without_saving(program, window)
+    # "No effect" on the chosen square takes its record away and writes
+    # nothing in its place.
+    with open(document, encoding="latin-1") as f:
+        before = f.read().split("\n")
+    program, window = open_document(document)
+    if open_dialog(window):
+        choose("No effect")
+        click_node(control(read_tree(), 1))
+        check(window_gone(TITLE), "OK closes the chooser on No effect")
+        check(save_by_keys(document), "Ctrl+S saves No effect")
+        with open(document, encoding="latin-1") as f:
+            after = f.read().split("\n")
+        check(after.count(current[0].decode()) == 1 and len(before) - len(after) == current[1],
+              f"No effect leaves the copy's record alone and adds no line ({len(before)} lines, then {len(after)})")
+    close_without_saving(program, window)
 finish()

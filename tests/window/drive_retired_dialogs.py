@@ -7,7 +7,7 @@ then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's number parameter stored past its maximum shown held to it, a new one with empty limits at 0; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
-version's content dialog; the menu's property window in the Advanced style,
+version's content dialog, a new page's defaults, its HTML text and a movie's frame size; the menu's property window in the Advanced style,
 with its effect and behaviour rows).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
@@ -228,6 +228,40 @@ kind = value_after(text, "pane", "$ct$")
 size = (value_after(text, "pane", "$wd$"), value_after(text, "pane", "$ht$"))
 check(kind == "4" and size == ("0", "0"),
       f"a picture's page is a graphic file, its extension in capitals, no movie size ({kind!r}, {size})")
+
+# A new page: the pane's page taken away, the dialog opens on the page's
+# defaults; HTML text typed is kept as an HTML page.
+with open(movie8pane, encoding="latin-1", newline="") as f:
+    paged = f.read()
+at_page = paged.index("$cp$\r\n", paged.index("$n$\r\npane\r\n"))
+blank = os.path.join(WORK, "pane8-new.zev")
+with open(blank, "w", encoding="latin-1", newline="") as f:
+    f.write(paged[:at_page] + paged[paged.index("$txe$\r\n", at_page) + 7:])
+content = Opened(4641, "Content", blank, ["pane"], name="4641-new")
+node = tree_window("Content", 5)
+shown = [(find_node(node, id=i) or {}).get(k) for i, k in ((1925, "checked"), (1918, "text"), (1915, "checked"),
+                                                           (1743, "text"), (1845, "text"))]
+check(shown == [True, "", True, "Cross fade", "3"],
+      f"a new page: its text, empty, with a cross fade of 3 seconds ({shown})")
+content.click(1922)  # "Html"
+retype_control("Content", 1918, "<b>Hi</b>")
+content.click(1)
+result, text = content.end()
+check([value_after(text, "pane", tag) for tag in ("$ct$", "$txm$", "$du$")] == ["1", "<b>Hi</b>", "3"],
+      f"the new page is HTML text of 3 seconds ({[value_after(text, 'pane', t) for t in ('$ct$', '$txm$', '$du$')]})")
+
+# A movie chosen for the page gives it the movie's frame size.
+movie = os.path.join(WORK, "Clip.swf")
+shutil.copy(os.path.join(DATA, "as3doc", "timeline8.swf"), movie)
+content = Opened(4641, "Content", movie8pane, ["pane"], name="4641-movie")
+content.click(1923)  # "File"
+content.click(1766)
+pick_file("Open", movie, "the browse button asks for the movie")
+check(control_text("Content", 1634, "Clip.swf") is not None, "the file box shows the movie's name")
+content.click(1)
+result, text = content.end()
+page = [value_after(text, "pane", tag) for tag in ("$ct$", "$wd$", "$ht$")]
+check(page == ["4", "550", "300"], f"a movie's page is a graphic file of the movie's 550 x 300 ({page})")
 
 # --- 4741 Content Pane: an ActionScript 3 scroll pane shows the text typed.
 content = Opened(4741, "Content Pane", movie9, ["pane"])
