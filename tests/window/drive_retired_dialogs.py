@@ -5,6 +5,7 @@ used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's number parameter stored past its maximum shown held to it, a new one with empty limits at 0; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
+Send Variables: GET and a target of the user's own, cut at 500 characters;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
 version's content dialog, a new page's defaults, its HTML text and a movie's frame size; the menu's property window in the Advanced style,
@@ -151,6 +152,35 @@ result, _ = settext.end()
 texts = {c.get("id"): c.get("text") for c in result.get("controls", [])}
 check(result.get("class") == "CBtnSetDynamicTextDlg" and result.get("result") == 1 and texts.get(1403) == "Hello",
       f"OK ends the dialog with the text typed ({result.get('class')}, {result.get('result')}, {texts.get(1403)!r})")
+
+# --- 4297 Send Variables: "GET" picked and a target window of the user's
+# own, typing stopped at 500 characters.
+sendvars = Opened(4297, "Send Variables", FIELDS, name="4297")
+node = tree_window("Send Variables", 5)
+offered = [[r["label"] for r in (find_node(node, id=i) or {}).get("rows", [])] for i in (1194, 1406)]
+check(offered == [["", "_self", "_blank", "_parent", "_top"], ["POST", "GET"]],
+      f"the targets and the methods offered ({offered})")
+sendvars.click(1406)
+method = wd.wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "GET"), None), 10,
+                     what="Send using drops down with GET")
+if method:
+    click_node(method)
+    settle()
+target = "frame" * 101
+click_node(sendvars.control(id=1194))
+settle()
+xdotool("key", "ctrl+a", "BackSpace")
+xdotool("type", "--delay", "2", target)
+settle()
+typed = (sendvars.control(id=1194) or {}).get("text", "")
+check(typed == target[:500], f"the target takes its first 500 characters ({len(typed)})")
+sendvars.click(1)
+result, _ = sendvars.end()
+shown = {c.get("id"): c.get("text") for c in result.get("controls", [])}
+check(result.get("class") == "CSendVariablesDlg" and result.get("result") == 1 and shown.get(1406) == "GET" and
+      shown.get(1194) == target[:500],
+      f"OK ends it with GET and the target typed ({result.get('class')}, {shown.get(1406)}, {len(shown.get(1194) or '')})")
 
 # --- 4696 Media Player Skins: a version 8 media player takes the style chosen.
 movie8 = derived(COMPONENTS, "player8.zev", [("player", 1)])
