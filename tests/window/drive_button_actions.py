@@ -9,7 +9,7 @@ button's pop-up menu opens Edit Button Actions/Sounds...; its add button's
 "Go to Key Frame..." asks for the target in the button's go-to-frame
 dialog, where "Key Frame  2" is picked from the dropped list, and "Go to
 URL (URL Link)..." asks for a link and its window, typed in. The dialog
-lists both; its help button opens the help. Opened again, the Over
+lists both, each "(on release)"; its help button opens the help. Opened again, the Over
 Sound page takes a WAV file and a loop count, kept by the close box; Ctrl+Z
 takes that sound back and leaves the actions. Ctrl+S saves, `pellwick
 export` writes the movie; in Ruffle the
