@@ -9,7 +9,7 @@ button's pop-up menu opens Edit Button Actions/Sounds...; its add button's
 "Go to Key Frame..." asks for the target in the button's go-to-frame
 dialog, where "Key Frame  2" is picked from the dropped list, and "Go to
 URL (URL Link)..." asks for a link and its window, typed in. The dialog
-lists both; its help button opens the help. Opened again, the Over
+lists both, each "(on release)"; its help button opens the help. Opened again, the Over
 Sound page takes a WAV file and a loop count, kept by the close box; Ctrl+Z
 takes that sound back and leaves the actions. Ctrl+S saves, `pellwick
 export` writes the movie; in Ruffle the
@@ -196,6 +196,8 @@ if events:
     labels = [r["label"] for r in (listed or {}).get("rows", [])]
     check(len(labels) == 2 and TARGET.replace("  ", " ").lower() in labels[0].lower() and URL in labels[1],
           f"the dialog lists both actions ({labels})")
+    # A new action runs on release, named so in a movie of the older script languages.
+    check(all(label.endswith(" (on release)") for label in labels), f"both run on release ({labels})")
     # The buttons' tips; the new last row selected: up offered, down not.
     page = tree_window("Button Actions and Sounds", 5) or {}
     buttons = {k: find_node(page, id=k) or {} for k in (ADD, 1240, 1236, 1238, 1239)}

@@ -5,7 +5,9 @@ In the HTML5 key-frame style, F8 and the add button's "Custom Javascript..."
 open the "Javascript Editor": the code typed there and OK add the action,
 Ctrl+S saves it, and the saved document holds the code. The document
 opened again shows the same code in the editor through the edit button,
-and its check says "No errors."; Cancel there leaves the saved code as it was.
+and its check says "No errors."; lines typed below it colour Sprite as a
+keyword and LoadVars as plain text, the check refuses a type annotation, and
+Cancel there leaves the saved code, without an error mark, as it was.
 Movie > Insert Custom Javascript... takes the page's own script over two
 lines and the saved document keeps it; opened again it shows that script, and
 Cancel after an edit keeps it; 40,000 characters pasted into it are all
@@ -99,11 +101,42 @@ if check(events is not None, "F8 opens the actions of the document opened again"
             click_node(test)
             check(answer_message("No errors.", "the check of the saved code says No errors.") is not None,
                   "the check of the saved code says No errors.")
+        # The editor colours the newer script language's words (Sprite), not
+        # the older one's (LoadVars). A type annotation is refused by the check.
+        view = find_node(tree_window(EDITOR, 10), **{"class": "PellwickTextView"})
+        if check(view is not None, "the editor has its text view"):
+            click_node(view)
+            settle()
+            xdotool("key", "ctrl+End")
+            for line in ("Sprite;", "LoadVars;", "var n:int = 1;"):
+                xdotool("key", "Return")
+                xdotool("type", "--delay", "20", line)
+            settle()
+            shot = screenshot(find_window(EDITOR, 5), "javascript-keywords")
+            editor = tree_window(EDITOR, 5)
+            view = find_node(editor, **{"class": "PellwickTextView"})
+            lines = text_lines(shot, view["rect"], editor["rect"][:2])
+            inks = [(top, bottom, sum(bluish(c) for c in ink), sum(dark(c) for c in ink)) for top, bottom, ink in lines]
+            if check(len(lines) == 4, f"the screenshot shows the code and three lines typed ({inks})"):
+                check(any(bluish(c) for c in lines[1][2]), "Sprite is coloured as a keyword")
+                plain = (sum(bluish(c) for c in lines[2][2]), sum(dark(c) for c in lines[2][2]))
+                check(plain[0] == 0 and plain[1] > 0, f"LoadVars is plain text (blue, dark pixels: {plain})")
+            click_node(editor_button("test"))
+            refusal = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and any(
+                "variable types are not supported by javascript" in str(n.get("text", "")) for n in find_nodes(w))),
+                                              None), what="the check refuses the type annotation")
+            if check(refusal is not None, "the check refuses the type annotation"):
+                settle()
+                xdotool("key", "Return")
+                settle()
         cancel = editor_button("Cancel")
         if check(cancel is not None, "the editor has its Cancel button"):
             click_node(cancel)
         check(window_gone(EDITOR), "Cancel closes the editor")
     check(close_actions(events), "Escape closes the actions dialog")
+    # The check keeps nothing: after Cancel the action has neither the
+    # edit nor an error mark.
+    check(save_by_keys(document) and saved_text() == before, "the check and Cancel leave the saved action as it was")
 
 # Movie > Insert Custom Javascript...: the page's own script, typed over two
 # lines (Return adds a line), kept by OK and saved with the document.

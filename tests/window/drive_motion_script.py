@@ -21,7 +21,7 @@ Cursor Write On's blinking speed 0 stores 21 and a loop taken as shown 18,
 no blinking 0 and no loop -1;
 Bar Slide In's and Explosion's Speed "very slow" taken as 30 frames;
 Rising Water's fill speed 1.5 stores 1.5 and its water line
-transparency 100 the opacity 0; Jigsaw's transparency 30 keeps 70;
+transparency 100 the opacity 0, its colours the low 24 bits shown; Jigsaw's transparency 30 keeps 70;
 Opposing Motion's shadow transparency 80 keeps 20; Slide In/Out's 2.5
 rotations keep 2.5, and a pasted copy of the square carries the same record.
 Then the squares' record made a Rainbow started at 500 of 400: reopened,
@@ -30,7 +30,12 @@ and "fast" stores -0.7.
 Then Fall Forward, Mouse Sensitivity, Scratchy Video and Cursor Write On, each
 with a row edited, a new Moving Bars, and Drop in made "very fast" (1000),
 pasted: each copy saves the same record under the kind's own tag; the Drop
-in read back with speed 400 shows "fast".
+in read back with speed 400 shows "fast". Then the squares are read back
+as an Explosion ordered 20 (it shows "normal flow" and OK stores 0), as
+Shapes of the shape "Star" with one glow band (it shows "star", and OK keeps
+"star" and the one blue band half way), and as a Spiral in of speed 250
+(it shows "medium"; "slow" stores 200). "No effect" then takes the chosen
+square's record away and writes no line in its place.
 
 Usage: drive_motion_script.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -239,7 +244,7 @@ def saved_record(tag):
     """The saved square's record of that kind, tag and value lines."""
     with open(document, encoding="latin-1") as f:
         text = f.read()
-    return text.split(tag + "\n", 1)[-1].split()[:40] if tag + "\n" in text else []
+    return text.split(tag + "\n", 1)[-1].split()[:70] if tag + "\n" in text else []
 
 
 def value_of(record, tag, nth=1):
@@ -278,7 +283,9 @@ EDITS = [
                           ("type", "Cycle speed", "50")], [("$sz$", 1, "10"), ("$ss$", 1, "9"), ("$cs$", 1, "9")]),
     # Transparencies are typed as 100 less the opacity kept.
     ("Rising Water", "$riw$", [("type", "Fill speed", "1.5"), ("type", "Water line transparency", "100")],
-     [("$oa$", 1, "50"), ("$fs$", 1, "1.5"), ("$la$", 1, "0"), ("$a1$", 1, "90")]),
+     [("$oa$", 1, "50"), ("$fs$", 1, "1.5"), ("$la$", 1, "0"), ("$a1$", 1, "90"),
+      # The colour rows keep the low 24 bits of what they show.
+      ("$lc$", 1, "16777215"), ("$c1$", 1, "2121983")]),
     ("Slide In/Out", "$sli$", [("pick", "Number of rotations", "2.5")], [("$ro$", 1, "2.5")]),
 ]
 # Kinds pasted at the end: list name, tag, the record's last tag, row edits,
@@ -300,6 +307,37 @@ SHOWN = {"Bar Slide In **": {"Speed": "very slow"},
          "Rising Water": {"Transparency of object": "50", "Water transparency 1": "10", "Fill speed": "0.15"},
          "Opposing Motion": {"Shadow transparency": "65"},
          "Rainbow": {"Color due to effect (%)": "100", "Shadow transparency": "65"}}
+
+
+# Records put in place of the Drop in squares' and read back: the tag, the
+# record, the row, what it shows, the value in question, the rows then
+# edited, and what OK stores (tag, which of its kind, value).
+READ_BACK = [
+    # An order past the list's end.
+    ("$exl$", ["$exl$", "$pau$", "0", "$lsf$", "24", "$pa$", "9", "$di$", "70", "$ro$", "45", "$cr$", "1", "$os$",
+               "100", "$so$", "20", "$sd$", "3", "$oe$", "1", "$ld$", "-1"],
+     "Direction of effect", "normal flow", "$so$", [], [("$so$", 1, "0")]),
+    # Shape names match exactly: "Star" names no shape. Its one glow band
+    # (blue, half way, opaque) comes back alone through the row's text.
+    ("$shs$", ["$shs$", "$pau$", "10", "$si$", "Star", "$sp$", "7", "$sn$", "70", "$sx$", "100", "$sb$", "2", "$va$",
+               "1", "$bc$", "16777119", "$ga$", "100", "$go$", "0", "$md$", "10", "$fs$", "2", "$so$", "2", "$sd$",
+               "3", "$lsf$", "30", "$oe$", "0", "$ld$", "-1", "$fbd$", "$col$", "16711680", "$pos$", "0.5", "$tra$",
+               "0"],
+     "Symbol library linkage ID", "star", "$si$",
+     [], [("$si$", 1, "star"), ("$col$", 1, "16711680"), ("$pos$", 1, "0.5"), ("$tra$", 1, "0"), ("$fbd$", 2, None)]),
+    # Spiral in's speed between two steps shows the nearer one; a step picked
+    # is stored as its real.
+    ("$sims$", ["$sims$", "$sp$", "250", "$ra$", "0", "$re$", "0", "$an$", "-360", "$al$", "0", "$de$", "400", "$lo$",
+                "0", "$ld$", "0", "$wc$", "0", "$sc$", "3000"],
+     "Speed", "medium", "$sp$", [("pick", "Speed", "slow")], [("$sp$", 1, "200")]),
+]
+current = (b"$dims$", 21)
+
+
+def with_record(data, tag, length, record, end):
+    """Every record of `tag` (its tag and `length` - 1 lines) replaced by `record`."""
+    parts = data.split(tag + end)
+    return parts[0] + b"".join(end.join(record) + end + end.join(part.split(end)[length - 1:]) for part in parts[1:])
 
 
 def choose_and_edit(kind, steps):
@@ -403,5 +441,43 @@ if check(at >= 0, "the saved squares hold Slide In/Out"):
         check(speed == "fast", f"a Drop in read with speed 400 shows it as fast ({speed})")
         click_node(control(read_tree(), 2))
         check(window_gone(TITLE), "Cancel closes the chooser")
+    close_without_saving(program, window)
+    # Records read back with values the rows cannot show: each shows the
+    # first choice and OK stores that choice.
+    for tag, record, label, shown, key, steps, kept in READ_BACK:
+        with open(document, "rb") as f:
+            data = f.read()
+        with open(document, "wb") as f:
+            f.write(with_record(data, *current, [line.encode() for line in record], end))
+        current = (record[0].encode(), len(record))
+        program, window = open_document(document)
+        if open_dialog(window):
+            value = wait_for(lambda t: grid_rows(t).get(label, {}).get("value"), 10, f"the grid shows {tag}'s rows")
+            check(value == shown, f"{tag} read with {key} {record[record.index(key) + 1]} shows {label} {value}")
+            for _, row, choice in steps:
+                choose_in_row(grid_rows, row, choice)
+            click_node(control(read_tree(), 1))
+            check(window_gone(TITLE), f"OK closes the chooser on the read {tag}")
+            check(save_by_keys(document), f"Ctrl+S saves the read {tag}")
+            # The square chosen takes the values; its copy keeps what it read.
+            with open(document, encoding="latin-1") as f:
+                saved = [part.split()[:60] for part in f.read().split(tag + "\n")[1:]]
+            stored = [[value_of(r[:r.index("$lv$")] if "$lv$" in r else r, t, n) for t, n, _ in kept] for r in saved]
+            check([v for _, _, v in kept] in stored, f"OK on the read {tag} stores {stored}")
+        close_without_saving(program, window)
+    # "No effect" on the chosen square takes its record away and writes
+    # nothing in its place.
+    with open(document, encoding="latin-1") as f:
+        before = f.read().split("\n")
+    program, window = open_document(document)
+    if open_dialog(window):
+        choose("No effect")
+        click_node(control(read_tree(), 1))
+        check(window_gone(TITLE), "OK closes the chooser on No effect")
+        check(save_by_keys(document), "Ctrl+S saves No effect")
+        with open(document, encoding="latin-1") as f:
+            after = f.read().split("\n")
+        check(after.count(current[0].decode()) == 1 and len(before) - len(after) == current[1],
+              f"No effect leaves the copy's record alone and adds no line ({len(before)} lines, then {len(after)})")
     close_without_saving(program, window)
 finish()

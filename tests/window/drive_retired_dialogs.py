@@ -5,9 +5,10 @@ used as a user uses them: the change each one makes, OK (or Close), and the
 saved document read back (Movie > Background Image...: a picture chosen,
 then cleared; a clip's notes and a text field's scroll bar width typed,
 then shown again; a clip's number parameter stored past its maximum shown held to it, a new one with empty limits at 0; a clip's event scripts added, one cancelled and one deleted; a text field's characters to embed and its leading;
+Send Variables: GET and a target of the user's own, cut at 500 characters;
 Copy SWF File to Internet: a movie picked or made, its upload list read
 back through the clipboard; a scroll pane's content file browsed for in each
-version's content dialog; the menu's property window in the Advanced style,
+version's content dialog, a new page's defaults, its HTML text and a movie's frame size; the menu's property window in the Advanced style,
 with its effect and behaviour rows).
 
 Usage: drive_retired_dialogs.py PELLWICK XVFB_DIR WORK_DIR SOURCE_DIR
@@ -152,6 +153,35 @@ texts = {c.get("id"): c.get("text") for c in result.get("controls", [])}
 check(result.get("class") == "CBtnSetDynamicTextDlg" and result.get("result") == 1 and texts.get(1403) == "Hello",
       f"OK ends the dialog with the text typed ({result.get('class')}, {result.get('result')}, {texts.get(1403)!r})")
 
+# --- 4297 Send Variables: "GET" picked and a target window of the user's
+# own, typing stopped at 500 characters.
+sendvars = Opened(4297, "Send Variables", FIELDS, name="4297")
+node = tree_window("Send Variables", 5)
+offered = [[r["label"] for r in (find_node(node, id=i) or {}).get("rows", [])] for i in (1194, 1406)]
+check(offered == [["", "_self", "_blank", "_parent", "_top"], ["POST", "GET"]],
+      f"the targets and the methods offered ({offered})")
+sendvars.click(1406)
+method = wd.wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                     for r in n.get("rows", []) if r["label"] == "GET"), None), 10,
+                     what="Send using drops down with GET")
+if method:
+    click_node(method)
+    settle()
+target = "frame" * 101
+click_node(sendvars.control(id=1194))
+settle()
+xdotool("key", "ctrl+a", "BackSpace")
+xdotool("type", "--delay", "2", target)
+settle()
+typed = (sendvars.control(id=1194) or {}).get("text", "")
+check(typed == target[:500], f"the target takes its first 500 characters ({len(typed)})")
+sendvars.click(1)
+result, _ = sendvars.end()
+shown = {c.get("id"): c.get("text") for c in result.get("controls", [])}
+check(result.get("class") == "CSendVariablesDlg" and result.get("result") == 1 and shown.get(1406) == "GET" and
+      shown.get(1194) == target[:500],
+      f"OK ends it with GET and the target typed ({result.get('class')}, {shown.get(1406)}, {len(shown.get(1194) or '')})")
+
 # --- 4696 Media Player Skins: a version 8 media player takes the style chosen.
 movie8 = derived(COMPONENTS, "player8.zev", [("player", 1)])
 check("Graphite" not in saved_text(movie8), "the player starts with another style")
@@ -228,6 +258,40 @@ kind = value_after(text, "pane", "$ct$")
 size = (value_after(text, "pane", "$wd$"), value_after(text, "pane", "$ht$"))
 check(kind == "4" and size == ("0", "0"),
       f"a picture's page is a graphic file, its extension in capitals, no movie size ({kind!r}, {size})")
+
+# A new page: the pane's page taken away, the dialog opens on the page's
+# defaults; HTML text typed is kept as an HTML page.
+with open(movie8pane, encoding="latin-1", newline="") as f:
+    paged = f.read()
+at_page = paged.index("$cp$\r\n", paged.index("$n$\r\npane\r\n"))
+blank = os.path.join(WORK, "pane8-new.zev")
+with open(blank, "w", encoding="latin-1", newline="") as f:
+    f.write(paged[:at_page] + paged[paged.index("$txe$\r\n", at_page) + 7:])
+content = Opened(4641, "Content", blank, ["pane"], name="4641-new")
+node = tree_window("Content", 5)
+shown = [(find_node(node, id=i) or {}).get(k) for i, k in ((1925, "checked"), (1918, "text"), (1915, "checked"),
+                                                           (1743, "text"), (1845, "text"))]
+check(shown == [True, "", True, "Cross fade", "3"],
+      f"a new page: its text, empty, with a cross fade of 3 seconds ({shown})")
+content.click(1922)  # "Html"
+retype_control("Content", 1918, "<b>Hi</b>")
+content.click(1)
+result, text = content.end()
+check([value_after(text, "pane", tag) for tag in ("$ct$", "$txm$", "$du$")] == ["1", "<b>Hi</b>", "3"],
+      f"the new page is HTML text of 3 seconds ({[value_after(text, 'pane', t) for t in ('$ct$', '$txm$', '$du$')]})")
+
+# A movie chosen for the page gives it the movie's frame size.
+movie = os.path.join(WORK, "Clip.swf")
+shutil.copy(os.path.join(DATA, "as3doc", "timeline8.swf"), movie)
+content = Opened(4641, "Content", movie8pane, ["pane"], name="4641-movie")
+content.click(1923)  # "File"
+content.click(1766)
+pick_file("Open", movie, "the browse button asks for the movie")
+check(control_text("Content", 1634, "Clip.swf") is not None, "the file box shows the movie's name")
+content.click(1)
+result, text = content.end()
+page = [value_after(text, "pane", tag) for tag in ("$ct$", "$wd$", "$ht$")]
+check(page == ["4", "550", "300"], f"a movie's page is a graphic file of the movie's 550 x 300 ({page})")
 
 # --- 4741 Content Pane: an ActionScript 3 scroll pane shows the text typed.
 content = Opened(4741, "Content Pane", movie9, ["pane"])

@@ -88,29 +88,6 @@ def answer(title_text, button):
     return box is not None
 
 
-def text_lines(shot, rect, origin):
-    """The editor's rows of text in a screenshot: (top, bottom) bands of rows holding ink."""
-    w, h, p = read_ppm(shot)
-    x0, y0 = rect[0] - origin[0], rect[1] - origin[1]
-    rows = []
-    for y in range(max(0, y0 + 2), min(h, y0 + rect[3] - 2)):
-        pixels = [tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(max(0, x0 + 2), min(w, x0 + rect[2] - 20))]
-        rows.append((y, [c for c in pixels if c != (255, 255, 255)]))
-    bands, current = [], None
-    for y, ink in rows:
-        if ink:
-            if current is None:
-                current = [y, y, []]
-            current[1] = y
-            current[2].extend(ink)
-        elif current is not None:
-            bands.append(current)
-            current = None
-    if current is not None:
-        bands.append(current)
-    return bands
-
-
 def ink_left(shot, band, rect, origin):
     """The leftmost column holding ink inside the editor within a band of rows, in the shot."""
     w, _, p = read_ppm(shot)
@@ -123,14 +100,6 @@ def ink_left(shot, band, rect, origin):
 
 def reddish(c):
     return c[0] > 180 and c[1] < 90 and c[2] < 90
-
-
-def bluish(c):
-    return c[2] > 180 and c[0] < 90 and c[1] < 90
-
-
-def dark(c):
-    return max(c) < 70
 
 
 def greyish(c):

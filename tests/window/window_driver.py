@@ -24,7 +24,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
     raise
 
-__all__ = ["start", "file_menu_entry", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
+__all__ = ["start", "file_menu_entry", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "text_lines", "bluish", "dark", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving", "score_effect_entry",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
@@ -646,6 +646,37 @@ def read_ppm(path):
         fields.append(data[pos:end])
         pos = end
     return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def text_lines(shot, rect, origin):
+    """The editor's rows of text in a screenshot: (top, bottom) bands of rows holding ink."""
+    w, h, p = read_ppm(shot)
+    x0, y0 = rect[0] - origin[0], rect[1] - origin[1]
+    rows = []
+    for y in range(max(0, y0 + 2), min(h, y0 + rect[3] - 2)):
+        pixels = [tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(max(0, x0 + 2), min(w, x0 + rect[2] - 20))]
+        rows.append((y, [c for c in pixels if c != (255, 255, 255)]))
+    bands, current = [], None
+    for y, ink in rows:
+        if ink:
+            if current is None:
+                current = [y, y, []]
+            current[1] = y
+            current[2].extend(ink)
+        elif current is not None:
+            bands.append(current)
+            current = None
+    if current is not None:
+        bands.append(current)
+    return bands
+
+
+def bluish(c):
+    return c[2] > 180 and c[0] < 90 and c[1] < 90
+
+
+def dark(c):
+    return max(c) < 70
 
 
 def screenshot(window, name):
