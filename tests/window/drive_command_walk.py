@@ -220,6 +220,7 @@ DISABLED = {"Undo History...": "there is nothing to undo yet", "Redo History..."
             "Delete Scene": "the movie has one scene",
             "Scale/Translate Selected Shapes...#slideshow": "nothing is selected on the slide show's canvas",
             "Bring Forward Selection...#slideshow": "nothing is selected on the slide show's canvas",
+            "Numeric...#slideshow": "nothing is selected on the slide show's canvas",
             "Set Position...": "it places a selected point (the point-mode walk selects one)",
             "Get Position...": "it reads a selected point (the point-mode walk selects one)",
             "Append to Line": "it extends a selected open line; the walk's outlines are closed",
