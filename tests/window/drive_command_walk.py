@@ -1413,6 +1413,13 @@ def run_style(style, folder, done):
             after["shown"].add((f"no {set_back} to set it back", ""))
         after_bytes = saved()
         what = what_differs(before, after, name)
+        if path[-1] == "Play Once":
+            # Playing once ends by itself, later on a loaded machine: the
+            # entries after it start from the stopped player.
+            def stopped(tree):
+                frame = next((w for w in tree["windows"] if w["class"] == "PellwickFrame" and w["visible"]), None)
+                return not any(i["checked"] for p, i in entries(menu_of(frame) if frame else []) if p == path) or None
+            wait_for(stopped, 60, "playing once ends by itself")
         if after_bytes != before_bytes:
             keys("ctrl+z")
             undone = saved()

@@ -652,7 +652,17 @@ drawn = render(document, 1, "slides-render")
 corner = subprocess.run(["convert", drawn, "-crop", "1x1+20+20", "-depth", "8", "txt:-"], capture_output=True,
                         text=True, timeout=60).stdout
 check(COLOURS[0][1:] in corner.lower(), f"pellwick render draws the first slide on the stage ({corner.strip()[-40:]})")
-check(stage_shows(main, drawn, "slides-stage"), "the stage shows the first slide as pellwick render draws it")
+# In the slide-show style the work area's colour serves for the stage too:
+# where the render shows the stage's white, the window shows the colour
+# around the stage (read far from it).
+width, height, pixels = read_ppm(screenshot(main, "slides-work-area"))
+at = ((height - 60) * width + width - 40) * 3
+area = tuple(pixels[at:at + 3])
+expected = os.path.join(WORK, "slides-expected.png")
+subprocess.run(["convert", drawn, "-fill", "rgb(%d,%d,%d)" % area, "-opaque", "white", expected], check=True,
+               timeout=60)
+check(area != (255, 255, 255) and stage_shows(main, expected, "slides-stage"),
+      f"the stage shows the first slide as pellwick render draws it, on the work area's colour {area}")
 # The skin gone, the navigation window offers the first one, which the
 # save then names.
 click_node(find_node(tree_window(os.path.basename(document) + " - Pellwick"), id=6270))
