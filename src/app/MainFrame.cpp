@@ -183,7 +183,8 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
     if (m_bStatusBarOn)
         m_StatusBar.ShowWindow(SW_SHOW);
-    m_pBars->BuildForLevel(GetSkillLevel());
+    // A window restored at its saved normal size lays its bars out for that width.
+    m_pBars->BuildForStart(GetSkillLevel());
     RecalcLayout();
     return 0;
 }
