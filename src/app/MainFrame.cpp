@@ -1661,16 +1661,23 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         RefreshStatusBar();
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
-    if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&
+    if (OpenMenuByKey(*msg))
+        return true;
+    return m_Accelerators.Translate(m_hWnd, *msg);
+}
+
+bool CMainFrame::OpenMenuByKey(const MSG& msg)
+{
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam >= 'A' && msg.wParam <= 'Z' &&
         !(GetKeyState(VK_CONTROL) & 0x8000)) {
-        if (m_MenuBar.OpenByMnemonic(static_cast<char>(msg->wParam)))
+        if (m_MenuBar.OpenByMnemonic(static_cast<char>(msg.wParam)))
             return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 + 9 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 + 9 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
         m_MenuBar.OpenEntry(0, true);  // F10
         return true;
     }
-    return m_Accelerators.Translate(m_hWnd, *msg);
+    return false;
 }
 
 bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
@@ -1700,6 +1707,9 @@ bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
     if (focus == "combobox" && ((msg->wParam == VK_F1 + 3 && !alt) ||
                                 (alt && (msg->wParam == VK_UP || msg->wParam == VK_DOWN))))
         return false;
+    // F10 and Alt with a menu's letter open the main window's menu bar, as there.
+    if (OpenMenuByKey(*msg))
+        return true;
     return m_Accelerators.Translate(m_hWnd, *msg);
 }
 
