@@ -183,7 +183,8 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
     if (m_bStatusBarOn)
         m_StatusBar.ShowWindow(SW_SHOW);
-    m_pBars->BuildForLevel(GetSkillLevel());
+    // A window restored at its saved normal size lays its bars out for that width.
+    m_pBars->BuildForStart(GetSkillLevel());
     RecalcLayout();
     return 0;
 }
@@ -1664,16 +1665,23 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         RefreshStatusBar();
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
-    if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&
+    if (OpenMenuByKey(*msg))
+        return true;
+    return m_Accelerators.Translate(m_hWnd, *msg);
+}
+
+bool CMainFrame::OpenMenuByKey(const MSG& msg)
+{
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam >= 'A' && msg.wParam <= 'Z' &&
         !(GetKeyState(VK_CONTROL) & 0x8000)) {
-        if (m_MenuBar.OpenByMnemonic(static_cast<char>(msg->wParam)))
+        if (m_MenuBar.OpenByMnemonic(static_cast<char>(msg.wParam)))
             return true;
     }
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 + 9 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1 + 9 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
         m_MenuBar.OpenEntry(0, true);  // F10
         return true;
     }
-    return m_Accelerators.Translate(m_hWnd, *msg);
+    return false;
 }
 
 bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
@@ -1703,6 +1711,9 @@ bool CMainFrame::TranslateFloatingAccelerator(MSG* msg)
     if (focus == "combobox" && ((msg->wParam == VK_F1 + 3 && !alt) ||
                                 (alt && (msg->wParam == VK_UP || msg->wParam == VK_DOWN))))
         return false;
+    // F10 and Alt with a menu's letter open the main window's menu bar, as there.
+    if (OpenMenuByKey(*msg))
+        return true;
     return m_Accelerators.Translate(m_hWnd, *msg);
 }
 

@@ -586,6 +586,8 @@ private:
     void BuildAccelerators();
     // A shortcut typed in a palette this window owns, run as the main
     // window's accelerator; false when it is not one.
+    // F10 or Alt with a menu's letter: opens the menu bar; whether it did.
+    bool OpenMenuByKey(const platform::MSG& msg);
     bool TranslateFloatingAccelerator(platform::MSG* msg);
     void MapCommands();
     void MapPlayCommands();

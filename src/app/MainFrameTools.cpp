@@ -401,7 +401,7 @@ void CMainFrame::ShowToolPalette(int level)
         // slide-show style gets its own bar, and with it the Slides window.
         if (m_pBars && m_hWnd && level == GetSkillLevel() && m_pBars->Level() != level) {
             SwitchStyle(0);
-            m_pBars->BuildForLevel(level);
+            m_pBars->BuildForStart(level);
             RecalcLayout();
         }
         return;
@@ -413,7 +413,7 @@ void CMainFrame::ShowToolPalette(int level)
     if (level == GetSkillLevel()) {
         SwitchStyle(0);
         if (m_pBars && (m_pBars->BuiltLevel() != level || m_pBars->NavBarMisplaced())) {
-            m_pBars->BuildForLevel(level);
+            m_pBars->BuildForStart(level);
             RecalcLayout();
         }
     }

@@ -79,9 +79,11 @@ void PaintUpDown(CDC& dc, HWND hwnd, const RECT& client) {
 
 void PaintTabControl(CDC& dc, HWND hwnd, const RECT& client) {
     dc.FillRect(client, GetSysColor(COLOR_3DFACE));
+    const bool bottom = (GetStyle(hwnd) & TCS_BOTTOM) != 0;
     RECT page = client;
     SendMessage(hwnd, TCM_ADJUSTRECT, 0, reinterpret_cast<LPARAM>(&page));
-    RECT frame{client.left, page.top - 2, client.right, client.bottom};
+    RECT frame = bottom ? RECT{client.left, client.top, client.right, page.bottom + 2}
+                        : RECT{client.left, page.top - 2, client.right, client.bottom};
     dc.DrawEdge(&frame, EDGE_RAISED, BF_RECT);
     HFONT old = dc.SelectFont(FontOf(hwnd));
     dc.SetBkMode(TRANSPARENT);
@@ -95,9 +97,10 @@ void PaintTabControl(CDC& dc, HWND hwnd, const RECT& client) {
                 continue;
             RECT r = TabGetItemRect(hwnd, i);
             if (i == selected)
-                r = RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 1};
+                r = bottom ? RECT{r.left - 2, r.top - 1, r.right + 2, r.bottom + 2}
+                           : RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 1};
             dc.FillRect(r, GetSysColor(COLOR_3DFACE));
-            dc.DrawEdge(&r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
+            dc.DrawEdge(&r, EDGE_RAISED, BF_LEFT | BF_RIGHT | (bottom ? BF_BOTTOM : BF_TOP));
             RECT text = r;
             dc.DrawText(TabGetItemText(hwnd, i), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             if (i == selected && GetFocus() == hwnd)
@@ -105,6 +108,16 @@ void PaintTabControl(CDC& dc, HWND hwnd, const RECT& client) {
         }
     }
     dc.SelectFont(old);
+    // The scroll arrows over the tabs that do not fit, greyed at either end of the row.
+    RECT left, right;
+    if (TabGetScrollArrows(hwnd, &left, &right)) {
+        dc.FillRect(RECT{left.left, client.top, client.right, client.bottom}, GetSysColor(COLOR_3DFACE));
+        const COLORREF on = GetSysColor(COLOR_BTNTEXT), off = GetSysColor(COLOR_GRAYTEXT);
+        dc.DrawFrameControl(&left, DFC_BUTTON, DFCS_BUTTONPUSH);
+        dc.DrawFrameControl(&right, DFC_BUTTON, DFCS_BUTTONPUSH);
+        Arrow(dc, left, 2, TabGetItemRect(hwnd, 0).left < 2 ? on : off);
+        Arrow(dc, right, 3, TabGetItemRect(hwnd, count - 1).right > left.left ? on : off);
+    }
 }
 
 }  // namespace ui

@@ -178,6 +178,9 @@ json Describe(HWND hwnd, const std::map<HWND, std::string>& tips, HWND focus, bo
         if (const RECT thumb = GetScrollBarParts(hwnd).thumb; !thumb.IsEmpty())
             w["thumb"] = Rect(ToScreen(hwnd, thumb));
     }
+    // A tab row's scroll arrows, when the tabs do not fit.
+    if (RECT left, right; lower == "systabcontrol32" && TabGetScrollArrows(hwnd, &left, &right))
+        w["arrows"] = {Rect(ToScreen(hwnd, left)), Rect(ToScreen(hwnd, right))};
     // A slider: where its thumb stands in its range.
     if (lower == Lower(TRACKBAR_CLASS)) {
         w["pos"] = SendMessage(hwnd, TBM_GETPOS);

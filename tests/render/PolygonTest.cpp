@@ -49,16 +49,38 @@ TEST(PolygonTest, FactorOneWithoutAntiAliasFillsExactly) {
 }
 
 TEST(PolygonTest, DegenerateListsDrawNothing) {
-    CDibSurface s;
-    s.Create(10, 10);
-    const Outline two{{0, 0, 0}, {8, 8, 0}};
-    const Outline flat{{0, 3, 0}, {2, 3, 0}, {5, 3, 0}, {9, 3, 0}, {1, 3, 0}};
-    const Outline none;
-    for (const Outline* o : {&two, &flat, &none}) {
-        CSolidColorPolygon fill(&s, nullptr, 0, 1, 1, 0, kWhite);
-        EXPECT_EQ(fill.Fill(o->List()), 1);
+    // Outlines that enclose no area, along a row or slanting across the
+    // pixels with edge coverage on; several such contours together too.
+    struct Case {
+        const char* name;
+        Outline outline;
+        int factor, shift;
+    };
+    const Case cases[] = {
+        {"two points", {{0, 0, 0}, {8, 8, 0}}, 1, 0},
+        {"along a row", {{0, 3, 0}, {2, 3, 0}, {5, 3, 0}, {9, 3, 0}, {1, 3, 0}}, 1, 0},
+        {"no points", {}, 1, 0},
+        {"slanting", {{0, 0, 0}, {64, 48, 0}, {32, 24, 0}, {16, 12, 0}}, 8, 3},
+        {"two slanting contours", {{0, 0, 0}, {64, 48, 0}, {32, 24, 0}, {8, 60, 1}, {72, 4, 0}, {40, 32, 0}}, 8, 3},
+    };
+    for (const Case& c : cases) {
+        CDibSurface s;
+        s.Create(10, 10);
+        CSolidColorPolygon fill(&s, nullptr, 0, 1, c.factor, c.shift, kWhite);
+        EXPECT_EQ(fill.Fill(c.outline.List()), 1) << c.name;
+        EXPECT_EQ(s.GetWidth() * s.GetHeight() - Count(s, 0), 0) << c.name;
     }
-    EXPECT_EQ(Count(s, kWhite), 0);
+    // A sliver a sub-pixel off the line, and a crossed outline whose two
+    // lobes cancel in sum, enclose some area and draw.
+    const Outline sliver{{0, 0, 0}, {64, 48, 0}, {32, 26, 0}};
+    const Outline crossed{{0, 0, 0}, {64, 64, 0}, {64, 0, 0}, {0, 64, 0}};
+    for (const Outline* o : {&sliver, &crossed}) {
+        CDibSurface s;
+        s.Create(10, 10);
+        CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
+        fill.Fill(o->List());
+        EXPECT_GT(s.GetWidth() * s.GetHeight() - Count(s, 0), 0);
+    }
 }
 
 TEST(PolygonTest, EdgesBeyondTheIntRangeAreLeftOut) {

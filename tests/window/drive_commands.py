@@ -189,7 +189,10 @@ if history:
         click_node(row)
         settle()
     lists = [w for w in read_tree()["windows"] if w["visible"] and find_node(w, id=476)]
-    check(len(lists) == 1, f"a second Undo History... shows one list ({len(lists)})")
+    # It is a fresh list: the open one closed first.
+    check(len(lists) == 1 and lists[0].get("handle") != history.get("handle"),
+          f"a second Undo History... shows one list, a fresh one ({len(lists)}, "
+          f"{[w.get('handle') for w in lists]} after {history.get('handle')})")
     history = lists[0] if lists else None
 if history:
     click_node(find_node(history, id=476)["rows"][0])

@@ -235,6 +235,19 @@ if len(labels) == 40:
         check(marked_once("marker-far", target["label"]) and shown_rows()[0]["label"] == rows[0]["label"],
               f"a click on {target['label']} marks it and the list stays where it was "
               f"({[r['label'] for r in shown_rows()]}, marked {marked_rows('marker-far-shown')})")
+        # With the keyboard still in the palette, F10 and Alt+F open the main window's menus.
+        for keys, first in (("F10", None), ("alt+f", "File")):
+            xdotool("key", keys)
+            shown = wait_for(lambda t: shown_menus(t), 10)
+            tops = [i["text"] for w in find_nodes(read_tree()) if "menu" in w for i in w["menu"]]
+            check(shown and (first is None or menu_labels(shown[0]) == [i["text"] for i in next(
+                w for w in find_nodes(read_tree()) if "menu" in w)["menu"][tops.index(first)]["items"]]),
+                  f"{keys} in the Key Frames palette opens the main window's menu ({shown and menu_labels(shown[0])})")
+            for _ in range(3):
+                if not shown_menus(read_tree()):
+                    break
+                xdotool("key", "Escape")
+                settle()
         # K adds a copy of that key frame after it: A40 moves one on, and the
         # go-to follows it there.
         xdotool("mousemove", "--window", window, "600", "150", "click", "1")

@@ -246,12 +246,22 @@ if window:
                                           or {}).get("checked") is False, 10) is not None, "a click unticks it")
                 xdotool("key", "Escape")
                 check(window_gone("Tip of the Day"), "Escape closes the tip")
+                # The caption's close box, too, leaves the box as OK last kept it.
+                settle(1.0)
+                open_tip("Help shows Tip of the Day... a third time")
+                third = tree_window("Tip of the Day", 15)
+                box = find_node(third, text="&Show tips on startup") if third else None
+                if check(box is not None and box.get("checked") is True, "shown a third time, the box is ticked"):
+                    click_node(box)
+                    wait_for(lambda t: (find_node(tree_window("Tip of the Day", 5), text="&Show tips on startup")
+                                        or {}).get("checked") is False, 10)
+                    check(close_by_caption("Tip of the Day"), "the caption's close box closes the tip")
     # The main window takes the keyboard back a moment after the tip closes.
     settle(1.0)
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
-    # The box ticked by OK (not unticked by Escape) and where the reading
+    # The box ticked by OK (not unticked by Escape or the close box) and where the reading
     # stopped stay for the next start.
     with open(os.path.join(CONFIG, "pellwick", "registry.reg"), encoding="latin-1") as f:
         tips = f.read().partition("\\Pellwick\\Tip]")[2].partition("\n[")[0]

@@ -481,6 +481,11 @@ shown = [(opened.control(id=i) or {}).get("text") for i in (1125, 1126)]
 check(shown == ["0", "0"], f"without a picture the positions show 0 and 0 ({shown})")
 opened.click(1141)
 choose_file("Import Image Graphic", os.path.join(WORK, "picture-fill.png"))
+# The keyboard is back in the dialog: Tab walks on from "...".
+xdotool("key", "Tab")
+focused = wd.wait_for(lambda t: next((n.get("id") for n in find_nodes(tree_window("Background Image") or {})
+                                      if n.get("focused")), None), 10)
+check(focused not in (None, 1141), f"after the chooser Tab moves the dialog's focus on ({focused})")
 quality = opened.control(id=1145)
 if check(quality is not None, "the dialog has its JPEG quality box"):
     # A click on its text drops no list; its arrow drops it and folds it

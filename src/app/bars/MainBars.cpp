@@ -103,6 +103,16 @@ void CMainBars::BuildForLevel(int level) {
     FrameChanged();
 }
 
+void CMainBars::BuildForStart(int level) {
+    if (level != 6268 && level != 779) {
+        const std::string section = "MainWinPos";
+        ui::CUiHost& host = m_Frame.GetApp();
+        if (host.GetProfileInt(section, "saved", -1) != -1 && host.GetProfileInt(section, "show", -1) == 1)
+            m_nLayoutWidthHint = host.GetProfileInt(section, "right", 0) - host.GetProfileInt(section, "left", 0) - 8;
+    }
+    BuildForLevel(level);
+}
+
 bool CMainBars::NavBarMisplaced() const {
     const int stored = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
     return !m_bNavBarChosen && stored != m_NavBarPos;

@@ -20,6 +20,9 @@ public:
     // Makes the bars of an interface level (those there before go).
     int Level() const { return m_Level; }
     void BuildForLevel(int level);
+    // As BuildForLevel, at start-up: a window restored at its saved normal
+    // size has its bars laid out for that width.
+    void BuildForStart(int level);
     // Makes a bar unless it is there; null when its window failed.
     CTopToolBar* ShowBar(platform::UINT id);
     void HideBar(platform::UINT id);

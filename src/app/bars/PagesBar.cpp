@@ -34,10 +34,13 @@ int CPagesBar::CreateControls(CMainFrame* owner) {
     const int hint = owner->GetBars().m_nLayoutWidthHint;
     const int basis = hint > 0 ? hint : GetSystemMetrics(SM_CXFULLSCREEN);
     auto tabs = std::make_unique<ui::CWnd>();
-    if (!tabs->CreateEx(0, WC_TABCONTROL, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+    if (!tabs->CreateEx(0, WC_TABCONTROL, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | TCS_BOTTOM,
                         ConvertSlot(4137, TabStripWidth(s, basis)), this, kTabStripId))
         return 0;
-    tabs->SetFont(GetDefaultGuiFont(), false);
+    // Tabs keep their width and scroll when they do not fit; the user may drag them about.
+    platform::SendMessage(tabs->m_hWnd, TCM_SETEXTENDEDSTYLE, 0, TCS_EX_SCROLL | TCS_EX_DRAGTABS);
+    const HFONT status = owner->GetBars().m_StatusFont;
+    tabs->SetFont(status ? status : GetDefaultGuiFont(), false);
     m_Tabs = tabs->m_hWnd;
     m_Children.push_back(std::move(tabs));
     if (!AddButton(ID_NAV_PLAY, ConvertSlot(4174, 35), 0) || !AddButton(kAddPage, ConvertSlot(182, 35), 1) ||

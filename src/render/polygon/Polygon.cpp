@@ -31,6 +31,39 @@ bool CPolygon::MaskApplies() const {
     return m_bMasked && m_pMask && m_pMask->IsActive();
 }
 
+namespace {
+
+// True when every contour of the list lies on one line, enclosing no area
+// (its edges would still leave coverage along the line). A crossed contour
+// whose lobes cancel in sum is not on a line and still draws.
+bool EncloseNothing(const PolygonPointList& list) {
+    const PolygonPoint* points = list.points;
+    for (int start = 0; start < list.count;) {
+        int stop = start + 1;
+        while (stop < list.count && !points[stop].move)
+            ++stop;
+        const PolygonPoint& origin = points[start];
+        const PolygonPoint* along = nullptr;
+        for (int i = start + 1; i < stop; ++i) {
+            const long long dx = static_cast<long long>(points[i].x) - origin.x;
+            const long long dy = static_cast<long long>(points[i].y) - origin.y;
+            if (!along) {
+                if (dx != 0 || dy != 0)
+                    along = &points[i];
+                continue;
+            }
+            const __int128 cross = static_cast<__int128>(static_cast<long long>(along->x) - origin.x) * dy -
+                                   static_cast<__int128>(static_cast<long long>(along->y) - origin.y) * dx;
+            if (cross != 0)
+                return false;
+        }
+        start = stop;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CPolygon::OutsideBand(const PolygonPointList& list) const {
     const bool surfaceBand = m_pSurface && m_pSurface->IsBanded();
     if (!surfaceBand && !(!m_pSurface && m_pMask && m_pMask->IsBanded()))
@@ -367,7 +400,7 @@ constexpr int kStandardLoop = 1;
 
 int CPolygon::Fill(const PolygonPointList& list) {
     PrepareFill();
-    if (list.count < 3 || !list.points || OutsideBand(list))
+    if (list.count < 3 || !list.points || OutsideBand(list) || EncloseNothing(list))
         return 1;
     // The replay cache knows the even-odd loop only.
     if (!ReplaysScan() || m_bNonZero)

@@ -291,6 +291,9 @@ bool CFileDialog::Create() {
 
 std::intptr_t CFileDialog::DoModal() {
     HWND owner = m_Parent ? GetTopLevel(m_Parent) : GetActiveWindow();
+    // The window that had the keyboard gets it back: the owner itself may
+    // lie under another modal window (a dialog that asked for the file).
+    const HWND before = GetFocus();
     const bool ownerEnabled = owner && IsWindowEnabled(owner);
     std::optional<ModalHold> hold(std::in_place);
     if (!Create())
@@ -303,8 +306,13 @@ std::intptr_t CFileDialog::DoModal() {
     hold.reset();
     if (ownerEnabled)
         EnableWindow(owner, true);
-    if (owner && IsWindow(owner))
+    const HWND beforeTop = before && IsWindow(before) ? GetTopLevel(before) : nullptr;
+    if (beforeTop && (beforeTop == owner || (!ownerEnabled && IsWindowEnabled(beforeTop)))) {
+        SetActiveWindow(beforeTop);
+        SetFocus(before);
+    } else if (owner && IsWindow(owner)) {
         SetActiveWindow(owner);
+    }
     Close();
     return result == IDOK ? IDOK : IDCANCEL;
 }
