@@ -145,7 +145,24 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
              SDL_free(text);
              return out;
          },
-         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
+         [d = display.get()](const std::string& text) {
+             const bool set = SDL_SetClipboardText(text.c_str()) == 0;
+             if (set && d->xDisplay_)
+                 d->ownClipboard_ = x11::ClipboardOwner(d->xDisplay_);
+             return set;
+         },
+         // Paste is asked after at every wake-up of a dialog's loop: fetching
+         // another program's text is a conversion whose events come back and
+         // wake the loop again, so that it never rests. Someone else holding
+         // the clipboard is enough.
+         [d = display.get()] {
+             if (d->xDisplay_) {
+                 const unsigned long owner = x11::ClipboardOwner(d->xDisplay_);
+                 if (owner && owner != d->ownClipboard_)
+                     return true;
+             }
+             return SDL_HasClipboardText() == SDL_TRUE;
+         }});
     SDL_StartTextInput();
     ui::StartUiTreeFromEnvironment();
     return display;

@@ -79,6 +79,8 @@ private:
     platform::Backend* previous_ = nullptr;
     // The desktop clipboard replaces the in-process one while the display is open.
     platform::SystemClipboard previousClipboard_;
+    // The clipboard's holder after this program last set it (X11 only).
+    unsigned long ownClipboard_ = 0;
     std::uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
     // X11 only: the wake file (an eventfd) and SDL's connection, known once

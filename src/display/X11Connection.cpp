@@ -113,6 +113,12 @@ bool EventsWaiting(void* connection)
     return XEventsQueued(static_cast<Display*>(connection), QueuedAfterFlush) > 0;
 }
 
+unsigned long ClipboardOwner(void* connection)
+{
+    Display* display = static_cast<Display*>(connection);
+    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+}
+
 bool Sync(void* connection)
 {
     XSync(static_cast<Display*>(connection), False);

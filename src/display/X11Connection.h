@@ -23,6 +23,9 @@ bool EventsWaiting(void* connection);
 // Waits until the server has carried out every request made so far;
 // whether events wait in the client's queue afterwards.
 bool Sync(void* connection);
+// The window holding the clipboard (CLIPBOARD), 0 when none does: a
+// question to the server alone, no conversion with the holder.
+unsigned long ClipboardOwner(void* connection);
 // Shows the window on top without moving the keyboard to it, as SDL's own
 // showing does where no window manager runs; false when it is no X window.
 bool ShowWithoutFocus(SDL_Window* window);

@@ -120,7 +120,7 @@ std::optional<std::string> GetClipboardData(ClipboardFormat format)
 bool IsClipboardFormatAvailable(ClipboardFormat format)
 {
     if (format == CF_TEXT && HasSystemClipboard())
-        return !GetSystemClipboardText().empty();
+        return HasSystemClipboardText();
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
     return s.data.count(format) != 0;
@@ -200,6 +200,15 @@ std::string GetSystemClipboardText()
     SystemStore& s = TheSystemStore();
     std::lock_guard lock(s.mutex);
     return s.hooks.get ? s.hooks.get() : s.text;
+}
+
+bool HasSystemClipboardText()
+{
+    SystemStore& s = TheSystemStore();
+    std::lock_guard lock(s.mutex);
+    if (s.hooks.has)
+        return s.hooks.has();
+    return !(s.hooks.get ? s.hooks.get() : s.text).empty();
 }
 
 bool SetSystemClipboardText(const std::string& text)

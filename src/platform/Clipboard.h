@@ -48,11 +48,14 @@ std::string GetClipboardText();
 struct SystemClipboard {
     std::function<std::string()> get;
     std::function<bool(const std::string&)> set;
+    // Whether there is text to paste, without fetching it (empty: fetch it).
+    std::function<bool()> has;
 };
 // Installs `hooks` (empty ones restore the in-process text) and returns the
 // previous ones.
 SystemClipboard SetSystemClipboard(SystemClipboard hooks);
 std::string GetSystemClipboardText();
+bool HasSystemClipboardText();
 bool SetSystemClipboardText(const std::string& text);
 
 // Records what is put on the clipboard while it lives, and can make the

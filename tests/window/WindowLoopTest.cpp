@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "display/SdlDisplay.h"
+#include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
@@ -256,6 +257,34 @@ TEST_F(RealDisplay, TheMovesAfterAPressReachTheWindowItsPressCapturedThoughTheyC
     EXPECT_TRUE(std::any_of(moves.begin(), moves.end(),
                             [&](POINT p) { return p.x == expected.x && p.y == expected.y; }))
         << "the move outside reached the pad that took the capture (" << moves.size() << " moves)";
+}
+
+// Another program holds the clipboard: a dialog asks at every wake-up of its
+// loop whether Paste is on. Fetching the text for that is a conversion whose
+// events come back after it, so the loop would wake itself again and again
+// and never rest; asking leaves nothing waiting.
+TEST_F(RealDisplay, AskingWhetherTextCanBePastedLeavesNothingToComeBack) {
+    if (std::system("command -v xclip >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xclip (Debian package xclip)";
+    // xclip serves the text in the background until the clipboard is taken.
+    ASSERT_EQ(std::system("printf pasted | xclip -selection clipboard 2>/dev/null"), 0);
+    bool served = false;
+    for (int i = 0; i < 50 && !served; ++i)
+        served = GetSystemClipboardText() == "pasted";
+    ASSERT_TRUE(served) << "xclip holds the clipboard";
+    HWND dialog = MakeDialog();
+    ShowWindow(dialog, SW_SHOW);
+    Settle(dialog);
+    CurrentBackend().Sync();
+    Settle(dialog);
+    ASSERT_FALSE(CurrentBackend().Sync()) << "the server has nothing left to send";
+    for (int kick = 0; kick < 3; ++kick) {
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "text from another program can be pasted";
+        EXPECT_FALSE(CurrentBackend().Sync()) << "asking left events to come back, kick " << kick;
+    }
+    // Taken back, so xclip ends.
+    SetSystemClipboardText("");
+    DestroyWindow(dialog);
 }
 
 }  // namespace
