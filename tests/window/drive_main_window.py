@@ -131,6 +131,20 @@ check(code == 0, f"No ends the program with exit code 0 ({code}) {err.strip()}")
 check(open(document, "rb").read() == saved, "No writes nothing")
 
 
+def shown_ticked_then_unticked(when):
+    """The tip shown `when` (again, a third time) with its start-up box
+    ticked, as OK last stored it; a click unticks it. Whether it did."""
+    settle(1.0)
+    open_tip(f"Help shows Tip of the Day... {when}")
+    shown = tree_window("Tip of the Day", 15)
+    box = find_node(shown, text="&Show tips on startup") if shown else None
+    if not check(box is not None and box.get("checked") is True, f"shown {when}, the box is ticked"):
+        return False
+    click_node(box)
+    return check(wait_for(lambda t: (find_node(tree_window("Tip of the Day", 5), text="&Show tips on startup")
+                                     or {}).get("checked") is False, 10) is not None, f"a click unticks it ({when})")
+
+
 def open_tip(what):
     """Help > Tip of the Day...: F10, Left to Help, a click on its entry."""
     for key in ["F10", "Left"]:
@@ -236,25 +250,11 @@ if window:
             check(window_gone("Tip of the Day"), "OK closes the tip")
             # Shown again, its box unticked and Escape pressed: the box
             # stays ticked for start-up, as only OK stores it.
-            settle(1.0)
-            open_tip("Help shows Tip of the Day... again")
-            again = tree_window("Tip of the Day", 15)
-            box = find_node(again, text="&Show tips on startup") if again else None
-            if check(box is not None and box.get("checked") is True, "shown again, the box is ticked"):
-                click_node(box)
-                check(wait_for(lambda t: (find_node(tree_window("Tip of the Day", 5), text="&Show tips on startup")
-                                          or {}).get("checked") is False, 10) is not None, "a click unticks it")
+            if shown_ticked_then_unticked("again"):
                 xdotool("key", "Escape")
                 check(window_gone("Tip of the Day"), "Escape closes the tip")
                 # The caption's close box, too, leaves the box as OK last kept it.
-                settle(1.0)
-                open_tip("Help shows Tip of the Day... a third time")
-                third = tree_window("Tip of the Day", 15)
-                box = find_node(third, text="&Show tips on startup") if third else None
-                if check(box is not None and box.get("checked") is True, "shown a third time, the box is ticked"):
-                    click_node(box)
-                    wait_for(lambda t: (find_node(tree_window("Tip of the Day", 5), text="&Show tips on startup")
-                                        or {}).get("checked") is False, 10)
+                if shown_ticked_then_unticked("a third time"):
                     check(close_by_caption("Tip of the Day"), "the caption's close box closes the tip")
     # The main window takes the keyboard back a moment after the tip closes.
     settle(1.0)
