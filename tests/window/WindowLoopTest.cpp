@@ -266,11 +266,18 @@ TEST_F(RealDisplay, TheMovesAfterAPressReachTheWindowItsPressCapturedThoughTheyC
 TEST_F(RealDisplay, AskingWhetherTextCanBePastedLeavesNothingToComeBack) {
     if (std::system("command -v xclip >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xclip (Debian package xclip)";
-    // xclip serves the text in the background until the clipboard is taken.
-    ASSERT_EQ(std::system("printf pasted | xclip -selection clipboard 2>/dev/null"), 0);
+    // xclip serves the text in the background until the clipboard is taken
+    // back, or for a minute at most: whatever fails below, it does not
+    // outlive the test holding its output open.
+    ASSERT_EQ(std::system("printf pasted | timeout 60 xclip -quiet -selection clipboard >/dev/null 2>&1 &"), 0);
+    struct TakeBack {
+        ~TakeBack() { SetSystemClipboardText(""); }
+    } takeBack;
     bool served = false;
-    for (int i = 0; i < 50 && !served; ++i)
-        served = GetSystemClipboardText() == "pasted";
+    // It starts beside the test: on a loaded machine that takes a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(served = GetSystemClipboardText() == "pasted") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(served) << "xclip holds the clipboard";
     HWND dialog = MakeDialog();
     ShowWindow(dialog, SW_SHOW);
@@ -282,8 +289,6 @@ TEST_F(RealDisplay, AskingWhetherTextCanBePastedLeavesNothingToComeBack) {
         EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "text from another program can be pasted";
         EXPECT_FALSE(CurrentBackend().Sync()) << "asking left events to come back, kick " << kick;
     }
-    // Taken back, so xclip ends.
-    SetSystemClipboardText("");
     DestroyWindow(dialog);
 }
 
