@@ -236,7 +236,15 @@ if len(labels) == 40:
               f"a click on {target['label']} marks it and the list stays where it was "
               f"({[r['label'] for r in shown_rows()]}, marked {marked_rows('marker-far-shown')})")
         # With the keyboard still in the palette, F10 and Alt+F open the main window's menus.
-        for keys, first in (("F10", None), ("alt+f", "File")):
+        # Each key right after a click on a row the palette has not marked:
+        # leaving the menus before may give the keyboard back to the main
+        # window. The target is marked again after.
+        for keys, first, row in (("F10", None, None), ("alt+f", "File", rows[-3]["label"]), (None, None, target["label"])):
+            if row:
+                click_node(next((r for r in shown_rows() if r["label"] == row), None) or {"rect": [0, 0, 0, 0]})
+                settle()
+            if not keys:
+                break
             xdotool("key", keys)
             shown = wait_for(lambda t: shown_menus(t), 10)
             tops = [i["text"] for w in find_nodes(read_tree()) if "menu" in w for i in w["menu"]]
