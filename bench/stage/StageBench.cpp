@@ -11,10 +11,18 @@
 // bytes. The table gives the wall time of a drawing (what the user waits for,
 // on which the goals are judged) beside the CPU time of all threads.
 //
-//   stage_bench [rounds] [redraw|step|slide ...]   (the cases to time; all by default)
+//   stage_bench [rounds] [redraw|step|slide|load ...]   (the cases to time; all by default)
+//
+// The load case draws the playback step on one thread beside a busy loop of
+// the same priority on the same core: a machine another process keeps busy.
+// Its CPU time beside its wall time shows the share of the core it had.
 //
 // With PELLWICK_STAGE_BENCH_PICTURES=DIR every drawing is also written as
 // DIR/<case>-<round>.png, to compare builds picture for picture.
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -51,6 +59,45 @@ double ProcessCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Runs `draw` `rounds` times on this thread pinned to the core it is on,
+// beside a child that spins on that core; the wall and CPU time of each.
+// False when the child or the pinning cannot be had.
+template <class Draw>
+bool TimeBesideBusyLoop(int rounds, Draw draw, bench::Series& wall, bench::Series& cpu)
+{
+    cpu_set_t before;
+    const int core = sched_getcpu();
+    if (core < 0 || sched_getaffinity(0, sizeof before, &before) != 0)
+        return false;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        return false;
+    const pid_t parent = getpid();
+    const pid_t busy = fork();
+    if (busy == 0) {
+        // Only the forking thread lives on in the child, pinned as it was;
+        // it ends with the benchmark, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(0);
+        for (;;)
+            __asm__ volatile("");
+    }
+    if (busy > 0) {
+        for (int r = 0; r < rounds; ++r) {
+            const double start = bench::ThreadCpuSeconds();
+            wall.times.push_back(bench::TimeOnce(draw));
+            cpu.times.push_back(bench::ThreadCpuSeconds() - start);
+        }
+        kill(busy, SIGKILL);
+        waitpid(busy, nullptr, 0);
+    }
+    sched_setaffinity(0, sizeof before, &before);
+    return busy > 0;
 }
 
 // One case's rounds: wall and CPU time (all threads) shared out in bands and
@@ -120,7 +167,8 @@ int main(int argc, char** argv)
                 return true;
         return false;
     };
-    const bool timeRedraw = wanted("redraw"), timeStep = wanted("step"), timeSlide = wanted("slide");
+    const bool timeRedraw = wanted("redraw"), timeStep = wanted("step"), timeSlide = wanted("slide"),
+               timeLoad = wanted("load");
     const fs::path work = fs::temp_directory_path() / ("stage_bench." + std::to_string(getpid()));
     fs::create_directories(work);
     std::ofstream(work / "drawing.svg") << Drawing();
@@ -206,6 +254,17 @@ int main(int argc, char** argv)
         if (timeSlide)
             time(slide, "slide", r, [&] { DrawTimelineFrame(view, movie, 1, 1 + r % 10, origin, 1.0f); });
     }
+    bench::Series loadWall, loadCpu;
+    bool loaded = false;
+    if (timeLoad) {
+        render::SetBandThreads(1);
+        int r = 0;
+        loaded = TimeBesideBusyLoop(
+            rounds, [&] { DrawTimelineFrame(view, movie, 0, 1 + r++ % 10, origin, 1.0f); }, loadWall, loadCpu);
+        render::SetBandThreads(threads);
+        if (!loaded)
+            std::fprintf(stderr, "stage_bench: the load case could not start its busy loop\n");
+    }
     std::printf("stage %d x %d, %d records on the key frame, %d rounds, drawn on %d threads (bands) and on one\n",
                 kWidth, kHeight, first->Shapes().GetSize(), rounds, threads);
     std::printf("%-34s %9s %9s %9s | %9s %9s\n", "case (median ms)", "wall", "min", "cpu", "1t wall", "1t cpu");
@@ -218,6 +277,9 @@ int main(int argc, char** argv)
             std::printf("%-34s %9.2f %9.2f %9.2f | %9.2f %9.2f\n", name, series->wall.Median() * 1e3,
                         series->wall.Min() * 1e3, series->cpu.Median() * 1e3, series->wallOne.Median() * 1e3,
                         series->cpuOne.Median() * 1e3);
+    if (loaded)
+        std::printf("%-34s %9s %9s %9s | %9.2f %9.2f\n", "playback step beside a busy loop", "", "", "",
+                    loadWall.Median() * 1e3, loadCpu.Median() * 1e3);
     if (!redraw.wall.times.empty())
         bench::PrintGoal("key frame redraw at 1920 x 1080", "at most 8 ms (median wall time)",
                          bench::Fixed(redraw.wall.Median() * 1e3) + " ms on " + std::to_string(threads) + " threads",
@@ -230,6 +292,11 @@ int main(int argc, char** argv)
         bench::PrintGoal("playback step at 1920 x 1080, 1,100 records", "at most 8 ms on one thread",
                          bench::Fixed(step.wallOne.Median() * 1e3) + " ms on 1 thread", step.wallOne.Median() <= 8e-3);
     }
+    if (loaded)
+        bench::PrintGoal("playback step beside a busy loop on its core", "at most 8 ms on one thread",
+                         bench::Fixed(loadWall.Median() * 1e3) + " ms (" + bench::Fixed(loadCpu.Median() * 1e3) +
+                             " ms CPU)",
+                         loadWall.Median() <= 8e-3);
     if (!same) {
         SetDocumentHost(nullptr);
         return 1;

@@ -90,16 +90,20 @@ template <bool Plain>
     });
 }
 
-void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) { MixLeftPixel<false>(column, row, x); }
+void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) {
+    PutsPlain() ? MixLeftPixel<true>(column, row, x) : MixLeftPixel<false>(column, row, x);
+}
 
-void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) { MixRightPixel<false>(column, row, x); }
+void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) {
+    PutsPlain() ? MixRightPixel<true>(column, row, x) : MixRightPixel<false>(column, row, x);
+}
 
 void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
-    MixLeftRamp<false>(start, end, y, direction);
+    PutsPlain() ? MixLeftRamp<true>(start, end, y, direction) : MixLeftRamp<false>(start, end, y, direction);
 }
 
 void CSolidColorPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
-    MixRightRamp<false>(start, end, y, direction);
+    PutsPlain() ? MixRightRamp<true>(start, end, y, direction) : MixRightRamp<false>(start, end, y, direction);
 }
 
 void CSolidColorPolygon::ReplayRecorded(const std::vector<render::KeptOp>& ops, int dx, int dy) {

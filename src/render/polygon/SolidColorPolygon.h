@@ -1,6 +1,8 @@
 // One opaque colour, with coverage-weighted edge pixels and ramps.
 #pragma once
 
+#include <typeinfo>
+
 #include "render/polygon/Polygon.h"
 #include "render/surface/PixelFormat.h"
 
@@ -29,6 +31,15 @@ protected:
     void RebuildColor();
 
 private:
+    // Whether this is the plain kind, whose PutMixed the edge pixels and
+    // ramps may write inline (a virtual call per pixel otherwise), found on
+    // the first pixel: the kind is not known while constructors run.
+    bool PutsPlain() {
+        if (m_nPlain < 0)
+            m_nPlain = typeid(*this) == typeid(CSolidColorPolygon) ? 1 : 0;
+        return m_nPlain != 0;
+    }
+    int m_nPlain = -1;
     // The edge pixels and ramps, writing through PutMixed, or (Plain) straight
     // into the surface as this kind's PutMixed does.
     template <bool Plain>
