@@ -23,6 +23,7 @@
 #include "editing/dialogs/TextHtmlSettings.h"
 #include "editing/tools/ToolFrame.h"
 #include "mediaplayercontent.h"
+#include "publish/PreloaderChooser.h"
 #include "model/action/ActionKinds.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
@@ -35,6 +36,7 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "properties/PropertyList.h"
 #include "properties/PropertyRows.h"
@@ -366,6 +368,7 @@ void CMainFrame::LoadPlayerCatalogues()
     if (CZevDoc* doc = GetZevDoc()) {
         doc->LoadMediaPlayerStyles();
         doc->LoadComponentSkins();
+        doc->m_PreloaderClassNames = publish::LoadPreloaderClassNames(platform::ProgramFolder());
     }
 }
 

@@ -854,6 +854,8 @@ public:
     CTypedPtrArray<CEasingEqn> m_EasingEqns;
     CTypedPtrArray<CMediaPlayerStyle> m_MediaPlayerStyles;
     std::vector<std::unique_ptr<CAS3ComponentSkin>> m_ComponentSkins;
+    // The preloader classes the program ships, read with the skins.
+    std::vector<std::string> m_PreloaderClassNames;
     CTypedPtrArray<CLabelFrame> m_LabelFrames;
     CTypedPtrArray<CComponentSkinHtml5Parameters> m_ComponentSkinHtml5Parameters;
     CTypedPtrArray<CMotionScriptHtml5Parameters> m_MotionScriptHtml5Parameters;

@@ -229,7 +229,8 @@ bool CPreloaderDlg::OnInitDialog()
             speed->SendMessage(platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text));
         speed->SendMessage(platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nSpeed));
     }
-    m_Entries = PreloaderEntries(m_Doc, m_Doc.IsAS3() ? LoadPreloaderClassNames(platform::ProgramFolder()) : std::vector<std::string>{});
+    // The names read at start-up or at the last switch of style.
+    m_Entries = PreloaderEntries(m_Doc, m_Doc.IsAS3() ? m_Doc.m_PreloaderClassNames : std::vector<std::string>{});
     ui::CWnd* list = GetDlgItem(IDC_PRE_LIST);
     if (!list)
         return true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <map>
 
@@ -153,24 +154,29 @@ TEST_F(MainFrameTest, EachSwitchSetsItsOwnSettings)
     }
 }
 
-// A switch of the interface style reads the component skins again, as the
-// start-up of a style with components does.
+// A switch of the interface style reads the component skins and the
+// preloader classes again, as the start-up of a style with components does.
 TEST_F(MainFrameTest, ASwitchOfStyleReadsTheComponentSkinsAgain)
 {
     const std::filesystem::path home = std::filesystem::temp_directory_path() / "pellwick-style-skins";
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "Bin" / "AS3" / "Skins" / "Plain");
+    const std::filesystem::path preloaders = home / "Bin" / "AS3" / "Classes" / "zq" / "preloaders";
+    std::filesystem::create_directories(preloaders);
+    std::ofstream(preloaders / "Bar.as") << "package zq.preloaders {}\n";
     frame.SwitchStyle(ID_STYLE_HTML5);
     const char* before = std::getenv("PELLWICK_HOME");
     const std::string kept = before ? before : "";
     setenv("PELLWICK_HOME", home.c_str(), 1);
     frame.SwitchStyle(ID_STYLE_WIZARDS);
     const int skins = doc.GetComponentSkinCount();
+    const std::vector<std::string> names = doc.m_PreloaderClassNames;
     if (before)
         setenv("PELLWICK_HOME", kept.c_str(), 1);
     else
         unsetenv("PELLWICK_HOME");
     EXPECT_EQ(skins, 1);
+    EXPECT_EQ(names, std::vector<std::string>{"Bar"});
 }
 
 TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)

@@ -198,8 +198,12 @@ TEST_F(PreloaderChooser, ActionScript3MoviesAreOfferedThePreloaderClasses)
     const auto entries = publish::PreloaderEntries(m_Doc, names);
     EXPECT_TRUE(publish::IsPreloaderOf(m_Doc.m_PreloaderEffect.get(), entries.back()));
     EXPECT_FALSE(publish::IsPreloaderOf(m_Doc.m_PreloaderEffect.get(), entries[4]));
-    std::vector<std::string> rows;
-    EXPECT_EQ(ChangeThroughStatistics(1, platform::IDOK, nullptr, &rows), "Yes");
+    // The chooser offers the names the program read at start-up or at the
+    // last switch of style, whatever the folder holds when it opens.
+    m_Doc.m_PreloaderClassNames = names;
+    std::vector<std::string> rows, offered;
+    EXPECT_EQ(ChangeThroughStatistics(1, platform::IDOK, &offered, &rows), "Yes");
+    EXPECT_EQ(offered, texts);
     EXPECT_FALSE(rows.empty());
     EXPECT_NE(dynamic_cast<CGlowBarPreloader*>(m_Doc.m_PreloaderEffect.get()), nullptr);
 }

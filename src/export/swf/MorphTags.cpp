@@ -103,6 +103,10 @@ SwfOutline EndOutline(CTweenShape& tween, int end, int x0, int y0, const MorphEn
     return o;
 }
 
+// Each contour of a holed shape closes on its own first point at both ends,
+// with the same edges.
+constexpr auto kClosing = CExportSwf::Contours::EachClosedAlways;
+
 // F: the line is drawn with fill style 0 set (no outline at either end, or
 // a shadow of a filled tween).
 void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fillFirst, bool secondPass,
@@ -116,10 +120,17 @@ void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fill
     if (fillFirst)
         flags |= CExportSwf::kStyleFillStyle0;
     w.WriteStyleChange(flags, start.X, start.Y, 1, 0, 1);
-    w.WriteOutlineWalk(o, false, false);
+    w.WriteOutlineWalk(o, false, false, kClosing);
     if (secondPass) {
-        w.WriteStyleChange(CExportSwf::kStyleFillStyle0, 0, 0, 1);
-        w.WriteOutlineWalk(o, true, false);
+        // A walk through a hole as edges would fill a wedge of it: the
+        // contours are filled each on its own, from the start vertex again.
+        if (CExportSwf::HasSeveralContours(o)) {
+            w.WriteStyleChange(CExportSwf::kStyleFillStyle0 | CExportSwf::kStyleMoveTo, start.X, start.Y, 1);
+            w.WriteOutlineWalk(o, false, false, kClosing);
+        } else {
+            w.WriteStyleChange(CExportSwf::kStyleFillStyle0, 0, 0, 1);
+            w.WriteOutlineWalk(o, true, false);
+        }
     }
 }
 
@@ -130,9 +141,15 @@ void WriteEndWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool second
         return;
     const SwfOutlineVertex& start = o.Vertices[CExportSwf::OutlineStartIndex(o)];
     w.WriteStyleChange(CExportSwf::kStyleMoveTo, start.X, start.Y);
-    w.WriteOutlineWalk(o, false, false);
-    if (secondPass)
+    w.WriteOutlineWalk(o, false, false, kClosing);
+    if (!secondPass)
+        return;
+    if (CExportSwf::HasSeveralContours(o)) {
+        w.WriteStyleChange(CExportSwf::kStyleMoveTo, start.X, start.Y);
+        w.WriteOutlineWalk(o, false, false, kClosing);
+    } else {
         w.WriteOutlineWalk(o, true, false);
+    }
 }
 
 bool Outlined(const CTweenShape& tween) { return tween.m_BorderWidth[0] != 0 || tween.m_BorderWidth[1] != 0; }
@@ -266,13 +283,23 @@ bool MorphEdgesFit(CTweenShape& tween, MorphEnds* ends)
         if (o.OutOfRange)
             return false;  // written as shapes, which refuse it
         const size_t n = o.Vertices.size();
+        const bool contours = CExportSwf::HasSeveralContours(o);
+        auto tooLong = [](const SwfOutlineVertex& from, const SwfOutlineVertex& to) {
+            const int64_t dx = static_cast<int64_t>(to.X) - from.X, dy = static_cast<int64_t>(to.Y) - from.Y;
+            return std::max(std::llabs(dx), std::llabs(dy)) > CExportSwf::kMaxShapeCoordinate;
+        };
+        size_t contourStart = 0;
         for (size_t i = 0; i < n; ++i) {
+            if (o.Vertices[i].Restart)
+                contourStart = i;
             const SwfOutlineVertex& to = o.Vertices[(i + 1) % n];
+            // A contour's closing edge is split when long, and its two ends
+            // may split it differently.
+            if (contours && (to.Restart || i + 1 == n) && tooLong(o.Vertices[i], o.Vertices[contourStart]))
+                return false;
             if (to.Curve || to.Restart)
                 continue;
-            const SwfOutlineVertex& from = o.Vertices[i];
-            const int64_t dx = static_cast<int64_t>(to.X) - from.X, dy = static_cast<int64_t>(to.Y) - from.Y;
-            if (std::max(std::llabs(dx), std::llabs(dy)) > CExportSwf::kMaxShapeCoordinate)
+            if (tooLong(o.Vertices[i], to))
                 return false;
         }
     }

@@ -242,10 +242,13 @@ public:
     // The edges of a walk from the start vertex. Restart vertices begin a
     // new contour with a move, or are written as edges when asked; an open
     // outline switches the line off before its closing edge when asked.
-    // closeEachContour: a morph's two ends keep equal edge counts, so only
-    // plain shapes and glyphs close each contour on its own first point.
+    // With several contours: the last edge goes back to the start vertex,
+    // or each contour closes on its own first point (a morph writes that
+    // edge even where the pen is there, so its two ends keep equal counts).
+    enum class Contours { ClosedAtStart, EachClosed, EachClosedAlways };
     void WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen,
-                          bool closeEachContour = false);
+                          Contours contours = Contours::ClosedAtStart);
+    static bool HasSeveralContours(const SwfOutline& outline);
 
     // --- Shape definition tags without a document object ---------------------
     void BeginDefineShape3(int id, int left, int top, int right, int bottom);

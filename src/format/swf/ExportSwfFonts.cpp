@@ -144,7 +144,7 @@ void CExportSwf::WriteGlyphOutline(const SwfOutline& outline)
     closed.Closed = true;
     const SwfOutlineVertex& first = closed.Vertices.front();
     WriteStyleChange(kStyleLineStyle | kStyleFillStyle1 | kStyleMoveTo, first.X, first.Y, 0, 1, 0);
-    WriteOutlineWalk(closed, false, false, true);
+    WriteOutlineWalk(closed, false, false, Contours::EachClosed);
 }
 
 int CExportSwf::GlyphShapeSize(const SwfOutline& outline)

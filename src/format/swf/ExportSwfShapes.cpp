@@ -224,11 +224,20 @@ void CExportSwf::WriteOutline(const SwfOutline& outline)
         flags |= kStyleLineStyle;
     // An unfilled shape has no fill styles, so its fill index takes no bits.
     WriteStyleChange(flags, start.X, start.Y, 0, outline.Filled ? 1 : 0, 1);
-    WriteOutlineWalk(outline, false, true, true);
+    WriteOutlineWalk(outline, false, true, Contours::EachClosed);
+}
+
+bool CExportSwf::HasSeveralContours(const SwfOutline& outline)
+{
+    if (outline.Vertices.empty())
+        return false;
+    const SwfOutlineVertex* start = &outline.Vertices[OutlineStartIndex(outline)];
+    return std::any_of(outline.Vertices.begin(), outline.Vertices.end(),
+                       [&](const SwfOutlineVertex& v) { return &v != start && v.Restart; });
 }
 
 void CExportSwf::WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen,
-                                  bool closeEachContour)
+                                  Contours closing)
 {
     const int count = static_cast<int>(outline.Vertices.size());
     if (count == 0)
@@ -236,15 +245,12 @@ void CExportSwf::WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdge
     const int start = OutlineStartIndex(outline);
     // With several contours each one closes on its own first point, as the
     // stage draws it; a closing edge back to vertex 0 would bridge a hole.
-    const bool contours = closeEachContour && !restartsAsEdges &&
-                          std::any_of(outline.Vertices.begin(), outline.Vertices.end(), [&](const SwfOutlineVertex& v) {
-                              return &v != &outline.Vertices[start] && v.Restart;
-                          });
+    const bool contours = closing != Contours::ClosedAtStart && !restartsAsEdges && HasSeveralContours(outline);
     const bool lineOff = !outline.Closed && lineOffWhenOpen;
     int contourStart = start;
     auto closeContour = [&] {
         const SwfOutlineVertex& first = outline.Vertices[contourStart];
-        if (m_PenX == first.X && m_PenY == first.Y)
+        if (closing != Contours::EachClosedAlways && m_PenX == first.X && m_PenY == first.Y)
             return;
         if (lineOff)
             WriteStyleChange(kStyleLineStyle, 0, 0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/BitmapTags.h"
+#include "export/swf/MorphTags.h"
 #include "export/swf/ShapeTags.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -19,6 +20,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShapeWV.h"
 #include "platform/Messages.h"
 #include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
@@ -102,7 +104,17 @@ struct Picture {
     int closed;
     std::function<void(NSidedByFrame&)> build;
     double least;  // dB
+    // Written as the start of a morph to the shape moved 40 pixels right.
+    bool morph = false;
 };
+
+void HoledSquare(NSidedByFrame& r)
+{
+    for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {200, 200}, {0, 200}})
+        r.AddLineVertex(x, y, 0);
+    for (auto [x, y] : {std::pair{60, 60}, {140, 60}, {140, 140}, {60, 140}})
+        r.AddLineVertex(x, y, x == 60 && y == 60);
+}
 
 const Picture kPictures[] = {
     {"solid", 1, [](NSidedByFrame& r) { Square(r); }, 30},
@@ -155,14 +167,16 @@ const Picture kPictures[] = {
      30},
     // The same hole, its contours not closed by a repeated point: each one
     // closes on its own first point, with no bridge back to vertex 0.
-    {"holed-bare", 1,
+    {"holed-bare", 1, HoledSquare, 30},
+    // A morph's start keeps the hole too, filled and outlined (the fill is
+    // a second walk) or filled alone.
+    {"holed-morph", 1, HoledSquare, 30, true},
+    {"holed-morph-fill", 1,
      [](NSidedByFrame& r) {
-         for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {200, 200}, {0, 200}})
-             r.AddLineVertex(x, y, 0);
-         for (auto [x, y] : {std::pair{60, 60}, {140, 60}, {140, 140}, {60, 140}})
-             r.AddLineVertex(x, y, x == 60 && y == 60);
+         HoledSquare(r);
+         r.m_BorderThickness = 0;
      },
-     30},
+     30, true},
     {"linear", 1,
      [](NSidedByFrame& r) {
          Square(r);
@@ -192,12 +206,23 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
     for (const Picture& p : kPictures) {
         Shape shape(p.closed);
         p.build(*shape.record);
+        std::unique_ptr<NSidedByFrame> end;
+        std::unique_ptr<CTweenShapeWV> tween;
+        if (p.morph) {
+            end.reset(static_cast<NSidedByFrame*>(shape.record->Clone()));
+            end->m_X += 40;
+            tween = std::make_unique<CTweenShapeWV>(&host, 1, 0xFFFFFF, shape.record.get(), 3, end.get(), 0);
+            tween->Build();
+        }
         SimpleSwfDocument doc;
         CExportSwf0 writer;
         const fs::path swf = Output(std::string(p.name) + ".swf");
         ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
                              [&](CExportSwf& w) {
-                                 WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
+                                 if (tween)
+                                     WriteDefineMorphShape(w, *tween, 1, 0, 0);
+                                 else
+                                     WriteDefineFrameShape(w, *shape.record, 1, SwfShapeTransform{});
                                  w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
                                  w.WriteShowFrame();
                                  return 1;
