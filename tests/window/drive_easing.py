@@ -143,6 +143,12 @@ def html5_controls(picker):
     check(note == "* Requires many tweens for proper behavior", f"the note explains the asterisk ({note})")
     tip = (find_node(picker, id=1674) or {}).get("tip")
     check(tip == "Help", f"the help button's tip ({tip})")
+    helper = find_node(picker, id=1674)
+    if helper:
+        x, y, w, h = helper["rect"]
+        picture = crop(screenshot("root", "easing-help"), x, y, w, h)
+        check(bytes((30, 60, 170)) in {picture[i:i + 3] for i in range(0, len(picture), 3)},
+              "the help button shows its question mark")
     page = preview_page()
     path = urllib.parse.unquote(urllib.parse.urlparse(page["url"]).path) if page else ""
     check(os.path.basename(path) == "~test.html", f"the preview shows the blank page ({page and page['url']})")
