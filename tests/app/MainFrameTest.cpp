@@ -14,8 +14,7 @@
 #include "app/MainMenus.h"
 #include "platform/ui/Maximise.h"
 #include "model/movie/StageFrame.h"
-#include "model/movie/StageView.h"
-#include "render/surface/DibSurface.h"
+#include "../export_movie/StageDrawing.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "model/movie/VKeyFrame.h"
@@ -394,14 +393,7 @@ TEST_F(MainFrameTest, ConvertToKeyDrawsTheInBetweenItCameFrom)
         const int w = static_cast<int>(doc.m_MovieWidth), h = static_cast<int>(doc.m_MovieHeight);
         auto draw = [&](int key, int step) {
             CHeadlessStageView view(w, h);
-            CStageDrawSettings& s = view.Settings();
-            s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-            s.movieWidth = doc.m_MovieWidth;
-            s.movieHeight = doc.m_MovieHeight;
-            s.currentFrame = key;
-            s.antiAlias = 1;
-            const IntPoint stage = view.StageTopLeft();
-            DrawTimelineFrame(view, movie, key, step, IntPoint{-stage.x, -stage.y}, 1.0f);
+            DrawTimelineFrame(view, movie, key, step, SetUpRenderView(view, doc, key), 1.0f);
             std::vector<COLORREF> pixels;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
