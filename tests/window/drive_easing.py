@@ -144,11 +144,10 @@ def html5_controls(picker):
     tip = (find_node(picker, id=1674) or {}).get("tip")
     check(tip == "Help", f"the help button's tip ({tip})")
     helper = find_node(picker, id=1674)
+    check(picture_pixels(screenshot("root", "easing-help"), helper, HELP_MARK) >= 12,
+          "the help button shows its question mark")
     if helper:
         x, y, w, h = helper["rect"]
-        picture = crop(screenshot("root", "easing-help"), x, y, w, h)
-        check(bytes((30, 60, 170)) in {picture[i:i + 3] for i in range(0, len(picture), 3)},
-              "the help button shows its question mark")
         # 16 x 14 dialog units against OK's 50 x 14, at the top right corner.
         ok = find_node(picker, id=1) or {"rect": [0, 0, 0, 0]}
         check(h == ok["rect"][3] and abs(w - ok["rect"][2] * 16 / 50) <= 1 and x + w == ok["rect"][0] + ok["rect"][2],

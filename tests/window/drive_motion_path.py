@@ -184,12 +184,8 @@ if dialog is not None:
     tip = (find_node(tree_window(TITLE), id=1674) or {}).get("tip")
     check(tip == "Help", f"the help button's tip ({tip})")
     # The button shows the strip's question mark, not a word.
-    helper = find_node(tree_window(TITLE), id=1674)
-    if helper:
-        x, y, w, h = helper["rect"]
-        picture = crop(screenshot("root", "motion-path-help"), x, y, w, h)
-        check(bytes((30, 60, 170)) in {picture[i:i + 3] for i in range(0, len(picture), 3)},
-              "the help button shows its question mark")
+    check(picture_pixels(screenshot("root", "motion-path-help"), find_node(tree_window(TITLE), id=1674), HELP_MARK)
+          >= 12, "the help button shows its question mark")
     title = press_help(tree_window(TITLE), ("help",))
     check(title == "Motion Path", f"help shows the dialog's page ({title})")
     square = preview_until(lambda red, _: red > 0)
