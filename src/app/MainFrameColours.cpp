@@ -416,8 +416,16 @@ void CMainFrame::OpenMotionPath()
     CMotionPathDlg dialog(*definition, *doc, this);
     if (dialog.DoModal() == platform::IDOK) {
         // The key frames between the first and the last follow the path, so
-        // the saved document and its exports show it.
-        definition->ApplyMotionPathInMovie(doc->CurrentMovie(), nullptr);
+        // the saved document and its exports show it: the first record
+        // inside places them all.
+        CZevMovie& movie = doc->CurrentMovie();
+        for (int k = first + 1; k < last; ++k) {
+            CVKeyFrame* inside = movie.m_KeyFrames.GetAt(k);
+            if (ShapeByFrame* placed = inside ? inside->FindShapeByDefinition(definition) : nullptr) {
+                placed->WriteDefinitionExtras(*doc, inside);
+                break;
+            }
+        }
         doc->SetModifiedFlag(1);
         UpdateTitle();
         UpdatePropertiesPanel();

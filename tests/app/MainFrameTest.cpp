@@ -15,6 +15,7 @@
 #include "app/MainMenus.h"
 #include "platform/ui/Maximise.h"
 #include "model/movie/StageFrame.h"
+#include "../export_movie/StageDrawing.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "model/movie/VKeyFrame.h"
@@ -378,6 +379,73 @@ TEST_F(MainFrameTest, ConvertToKeyKeepsTheFrameCountAndMarksTheDocument)
     EXPECT_EQ(movie.m_KeyFrames.GetAt(1)->GetTweens(), 2);
     // On a key frame there is nothing to convert.
     EXPECT_EQ(State(ID_CONVERT_TO_KEY), "-");
+}
+
+// The key frame Convert to Key makes holds the in-between's geometry. Its
+// fill is drawn as the in-between's is (a curve's edge pixel may take the
+// next coverage step: the two flatten curves each their own way); its
+// border is stroked on the exact outline where an in-between strokes it on
+// whole pixels, so only the pixels along the outline may differ more.
+TEST_F(MainFrameTest, ConvertToKeyDrawsTheInBetweenItCameFrom)
+{
+    for (const bool borders : {false, true}) {
+        SCOPED_TRACE(borders ? "with borders" : "without borders");
+        ASSERT_TRUE(OpenSteps());
+        CZevMovie& movie = doc.CurrentMovie();
+        if (!borders)
+            for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+                for (ShapeByFrame* record : movie.GetKeyFrame(k)->CurrentShapes())
+                    record->SetOutlineThickness(0);
+        const int w = static_cast<int>(doc.m_MovieWidth), h = static_cast<int>(doc.m_MovieHeight);
+        auto draw = [&](int key, int step) {
+            CHeadlessStageView view(w, h);
+            DrawTimelineFrame(view, movie, key, step, SetUpRenderView(view, doc, key), 1.0f);
+            std::vector<COLORREF> pixels;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    pixels.push_back(view.GetDibSurface().GetPixel(x, y));
+            return pixels;
+        };
+        const std::vector<COLORREF> between = draw(0, 2);
+        frame.RunCommand(ID_PLAY_SINGLE_STEP);
+        frame.RunCommand(ID_PLAY_STEP_FORWARD);
+        frame.RunCommand(ID_PLAY_STEP_FORWARD);
+        frame.RunCommand(ID_CONVERT_TO_KEY);
+        ASSERT_EQ(movie.GetKeyFrameCount(), 3);
+        const std::vector<COLORREF> converted = draw(1, 0);
+        auto at = [&](const std::vector<COLORREF>& p, int x, int y) { return p[static_cast<std::size_t>(y * w + x)]; };
+        // The in-between's dark border ink within two pixels.
+        auto nearOutline = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (x + dx < 0 || x + dx >= w || y + dy < 0 || y + dy >= h)
+                        continue;
+                    const COLORREF c = at(between, x + dx, y + dy);
+                    if ((c & 0xff) < 100 && ((c >> 8) & 0xff) < 100 && ((c >> 16) & 0xff) < 100)
+                        return true;
+                }
+            return false;
+        };
+        // More than one of eight coverage steps apart in some channel.
+        auto apart = [](COLORREF a, COLORREF b) {
+            for (int shift = 0; shift < 24; shift += 8)
+                if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 32)
+                    return true;
+            return false;
+        };
+        std::size_t differing = 0, apartOffOutline = 0, painted = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                painted += at(between, x, y) != doc.GetBackgroundColor();
+                if (at(between, x, y) == at(converted, x, y))
+                    continue;
+                ++differing;
+                apartOffOutline += apart(at(between, x, y), at(converted, x, y)) && (!borders || !nearOutline(x, y));
+            }
+        ASSERT_GT(painted, 1000u);
+        EXPECT_EQ(apartOffOutline, 0u) << differing << " of " << painted << " painted pixels differ";
+        frame.RunCommand(ID_PLAY_ESC_STOP);
+    }
 }
 
 TEST_F(MainFrameTest, BackgroundColorIsCheckedOnJQueryPagesWhileTheMovieHasABackground)

@@ -116,6 +116,44 @@ TEST_F(MotionPathCommandTest, CancelAndNoneLeaveNoPathAndOkKeepsLinear)
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
+// OK with Linear puts the object of a key frame between its first and last
+// on the straight line between them, as far along as its frames are; Cancel
+// moves nothing.
+TEST_F(MotionPathCommandTest, OkPlacesTheKeyFramesBetweenOnThePath)
+{
+    CZevMovie& timeline = doc.CurrentMovie();
+    const int first = timeline.FindKeyFrame(doc.GetKeyFrame(frame.State().m_CurrentFrame));
+    ASSERT_GE(first, 0);
+    // Three key frames of one frame each: the middle one lies half way.
+    for (int k = 0; k < 2; ++k)
+        timeline.m_KeyFrames.InsertAt(first + 1, timeline.m_KeyFrames.GetAt(first)->Duplicate());
+    for (int k = first; k < first + 3; ++k)
+        timeline.m_KeyFrames.GetAt(k)->SetTweens(0);
+    ShapeByFrame* middle = timeline.m_KeyFrames.GetAt(first + 1)->FindShapeByDefinition(movie);
+    ShapeByFrame* last = timeline.m_KeyFrames.GetAt(first + 2)->FindShapeByDefinition(movie);
+    ASSERT_TRUE(middle && last && middle != record && last != record);
+    last->MoveBy(100, 40);
+    middle->MoveBy(-30, 70);
+    auto centre = [](const ShapeByFrame& r) {
+        float l = 0, t = 0, rt = 0, b = 0;
+        r.GetBounds(l, t, rt, b, CPoint{}, 1.0f);
+        return std::pair{(l + rt) / 2, (t + b) / 2};
+    };
+    const auto [x0, y0] = centre(*record);
+    const auto before = centre(*middle);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) { Pick(d, "Linear", IDCANCEL); });
+    frame.RunCommand(6138);
+    EXPECT_EQ(centre(*middle), before);
+    driver.ExpectDialog(IDD_MOTION_PATH, [](HWND d) { Pick(d, "Linear", IDOK); });
+    frame.RunCommand(6138);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    const auto [x, y] = centre(*middle);
+    EXPECT_NEAR(x, x0 + 50, 0.01);
+    EXPECT_NEAR(y, y0 + 20, 0.01);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 // The canvas is white from its first drawing on, whether or not the dialog
 // has a key frame to draw into it.
 TEST(MotionPathCanvas, TheFirstDrawingIsWhite)

@@ -13,6 +13,20 @@
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
+// A view of the document's stage size set as the render command sets it
+// for key frame `key`; the origin puts the stage at the picture's corner.
+inline IntPoint SetUpRenderView(CHeadlessStageView& view, const CZevDoc& doc, int key)
+{
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.currentFrame = key;
+    s.antiAlias = 1;
+    const IntPoint stage = view.StageTopLeft();
+    return {-stage.x, -stage.y};
+}
+
 // Our drawing of key frame `key`, or of its in-between `step`, as the
 // render command draws it; with `movie` a key frame as the movie shows it
 // (masks clip what lies under them), as `render --movie` draws it.
@@ -21,14 +35,8 @@ inline bool DrawFrame(CZevDoc& doc, int key, int step, const std::filesystem::pa
     CZevMovie& movie = *doc.GetMovie();
     const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
     CHeadlessStageView view(width, height);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = key;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{-stage.x, -stage.y};
+    const IntPoint origin = SetUpRenderView(view, doc, key);
+    const CStageDrawSettings& s = view.Settings();
     if (step > 0) {
         const CFrameTweens tweens = movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
         CDibSurface& surface = view.GetDibSurface();

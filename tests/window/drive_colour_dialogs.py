@@ -412,6 +412,25 @@ if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill in the r
         slider = control("Shape Fill", GRADIENT_SLIDER)
         if slider:
             sx, sy, sw_, sh_ = slider["rect"]
+            # The stops at both ends stand on the track, the channel (8
+            # pixels in from the slider's sides) narrowed by 2 pixels a side:
+            # their 12 pixel thumbs are centred 10 pixels in.
+            picture = crop(screenshot("root", "gradient-thumbs"), sx, sy, sw_, sh_)
+            centres = None
+            for row in range(sh_):
+                line = [picture[3 * (row * sw_ + i):3 * (row * sw_ + i) + 3] for i in range(sw_)]
+                inked = [i for i in range(sw_) if line[i] != line[0]]
+                runs = [[inked[0], inked[0]]] if inked else []
+                for i in inked[1:]:
+                    if i == runs[-1][1] + 1:
+                        runs[-1][1] = i
+                    else:
+                        runs.append([i, i])
+                if len(runs) == 2 and all(11 <= b - a + 1 <= 13 for a, b in runs):
+                    centres = [(a + b + 1) / 2 for a, b in runs]
+                    break
+            check(centres is not None and abs(centres[0] - 10) <= 1 and abs(centres[1] - (sw_ - 10)) <= 1,
+                  f"the end stops' thumbs are centred 10 pixels in from the {sw_} pixel slider's sides ({centres})")
             xdotool("mousemove", str(sx + sw_ - 5), str(sy + sh_ // 2), "click", "1")
             settle()
         xdotool("mousemove", str(x + 65), str(y + 52), "click", "1")

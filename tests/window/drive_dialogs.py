@@ -346,8 +346,8 @@ wd.check(wd.wait_for(lambda t: wd.opened_lines(opened) or None, timeout=20, what
          == ["https://developer.android.com/studio/publish/app-signing"], "Create... opens the certificates' page")
 descriptor = os.path.join(app_folder, "myApp-app.xml")
 # (The writer ends the text with a line end.)
-wd.check(open(descriptor).read().rstrip("\n") == "<application>edited</application>",
-         f"OK writes the edited descriptor back ({open(descriptor).read()[:80]!r})")
+wd.check(open(descriptor, "rb").read() == b"<application>edited</application>\r\n",
+         f"OK writes the edited descriptor back, the writer's line end after it ({open(descriptor, 'rb').read()[:80]!r})")
 os.remove(descriptor)
 package.click(1624)
 left, told = finish(package)

@@ -143,6 +143,15 @@ def html5_controls(picker):
     check(note == "* Requires many tweens for proper behavior", f"the note explains the asterisk ({note})")
     tip = (find_node(picker, id=1674) or {}).get("tip")
     check(tip == "Help", f"the help button's tip ({tip})")
+    helper = find_node(picker, id=1674)
+    check(picture_pixels(screenshot("root", "easing-help"), helper, HELP_MARK) >= 12,
+          "the help button shows its question mark")
+    if helper:
+        x, y, w, h = helper["rect"]
+        # 16 x 14 dialog units against OK's 50 x 14, at the top right corner.
+        ok = find_node(picker, id=1) or {"rect": [0, 0, 0, 0]}
+        check(h == ok["rect"][3] and abs(w - ok["rect"][2] * 16 / 50) <= 1 and x + w == ok["rect"][0] + ok["rect"][2],
+              f"the help button is the picture's size, its right edge on OK's ({helper['rect']}, OK {ok['rect']})")
     page = preview_page()
     path = urllib.parse.unquote(urllib.parse.urlparse(page["url"]).path) if page else ""
     check(os.path.basename(path) == "~test.html", f"the preview shows the blank page ({page and page['url']})")

@@ -339,6 +339,11 @@ if menu_by_clicks("File", "Export/Publish Movie", "As Html5 Code..."):
     check(code_box(BASE_FOLDER) == site, f"As Html5 Code... shows the play folder as its base ({code_box(BASE_FOLDER)!r})")
     written = wait_for(lambda t: os.path.isfile(os.path.join(site, "~test.html")) or None, timeout=20)
     check(written, "the code is written as ~test.html in that folder")
+    # Each line ends in one CR LF, the file in the writer's closing one.
+    page_bytes = open(os.path.join(site, "~test.html"), "rb").read() if written else b""
+    check(page_bytes.count(b"\r\n") > 3 and b"\r\r" not in page_bytes
+          and page_bytes.count(b"\n") == page_bytes.count(b"\r\n") and page_bytes.endswith(b"\r\n"),
+          f"~test.html ends its lines in CR LF, none doubled ({page_bytes[-40:]!r})")
     xdotool("key", "Escape")
     check(window_gone(CODE_TITLE, timeout=15), "Esc closes the dialog")
 

@@ -183,6 +183,9 @@ if dialog is not None:
     check(view.get("text") == "first frame", f"the view shows the first frame ({view.get('text')})")
     tip = (find_node(tree_window(TITLE), id=1674) or {}).get("tip")
     check(tip == "Help", f"the help button's tip ({tip})")
+    # The button shows the strip's question mark, not a word.
+    check(picture_pixels(screenshot("root", "motion-path-help"), find_node(tree_window(TITLE), id=1674), HELP_MARK)
+          >= 12, "the help button shows its question mark")
     title = press_help(tree_window(TITLE), ("help",))
     check(title == "Motion Path", f"help shows the dialog's page ({title})")
     square = preview_until(lambda red, _: red > 0)

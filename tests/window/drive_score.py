@@ -503,6 +503,32 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
     click_node(find_node(tree_window("Movie Overview"), id=1611))
     settle()
     check(under_actions() == [("Stop movie", 5)], f"View All Actions opens it on the stop ({under_actions()})")
+    # A word of an action's text found: its row highlights that word alone.
+    xdotool("mousemove", "--window", overview, str(width - 32), "42", "click", "1")
+    asked = tree_window("Find", 10, "the find button asks again")
+    if asked:
+        click_node(find_node(asked, id=30120))
+        settle()
+        click_node(find_node(asked, id=30118) or find_node(asked, **{"class": "Edit"}))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", "movie")
+        xdotool("key", "Return")
+        settle()
+        # The match is selected, and a selected row shows no highlight: the
+        # first row is clicked.
+        shown = tree_window("Movie Overview", 5)
+        tree = next((n for n in find_nodes(shown) if n.get("rows")), None) if shown else None
+        rows_now = (tree or {}).get("rows", [])
+        stop = next((r for r in rows_now if r["label"] == "Stop movie"), None)
+        if rows_now and "rect" in rows_now[0]:
+            click_node(rows_now[0])
+            settle()
+        lit = window_driver_where(screenshot("root", "action-word"), bytes((255, 225, 180)))
+        if check(stop is not None and "rect" in stop, f"the stop's row is shown ({stop})"):
+            rx, ry, rw, rh = stop["rect"]
+            xs = sorted({x for x, y in lit if ry <= y < ry + rh})
+            check(xs and xs[0] > rx + 20 and xs[-1] - xs[0] < 45,
+                  f"only the word movie of Stop movie is highlighted (columns {xs[:1]}..{xs[-1:]}, row {stop['rect']})")
 
 # 5. A marker dragged from key frame 4 to key frame 3 moves S1 there, and
 # Ctrl+Z takes it back; a double click on key frame 2 of the ruler opens its

@@ -20,8 +20,8 @@ shows the clip alone playing in the "Play" window (swf-parser reads it placed
 once, as "test" at depth 1, unscaled at the 300 x 200 stage's centre); the instance stands with its
 registration point half a unit right of the stage's centre; saved, the document
 places the clip (`pellwick info`, the SWF export) and the program started again on it shows
-its render on the stage. New makes an empty clip, which Replace puts in the
-placed one's stead, saved. Last, the clip added while a new button shows its
+its render on the stage. New makes a clip, where a small rectangle is drawn; its preview
+shows it at its own size, never enlarged; Replace puts it in the placed one's stead, saved. Last, the clip added while a new button shows its
 Over state lands in the Up state at its registration point, the stage staying in Over.
 
 Usage: drive_symbol_library.py PELLWICK XVFB_DIR WORK_DIR LIBRARY.zev SWF-PARSE.mjs
@@ -393,7 +393,9 @@ close_without_saving(program, find_window(TITLE, 10))
 program, window = open_document(document)
 check(stage_shows(window, added, "reopened-added"), "opened again, the stage shows the added clip as rendered")
 
-# New: an empty clip, opened on the stage; the way back to the main movie.
+# New: a clip opened on the stage, where a 20 x 10 rectangle is drawn about
+# the stage's centre, the new clip's origin; the way back to the main movie.
+stage_at = stage_position(os.path.join(WORK, "reopened-added.png"), added)
 chord(window, "F11")
 movie_clips_page()
 press(PANE, NEW)
@@ -403,6 +405,16 @@ if naming:
     press(NAME_SYMBOL, 1)
     press(CLASS_DETAILS, 2)
     back = wait_for(context_bar(SPRITE_BACK, "Symbol 3"), 20, "the stage edits the new clip")
+    if back and check(stage_at is not None and palette_drawer_pick("primitive", "Rectangle"),
+                      "the shapes drawer gives the rectangle tool in the new clip"):
+        cx, cy = stage_at[0] + 150, stage_at[1] + 100
+        xdotool("mousemove", "--window", window, str(cx - 10), str(cy - 5))
+        settle(0.2)
+        xdotool("mousedown", "1")
+        for i in range(1, 5):
+            xdotool("mousemove", "--window", window, str(cx - 10 + 5 * i), str(cy - 5 + 2.5 * i))
+        xdotool("mouseup", "1")
+        settle()
     if back:
         click_node(back)
         settle()
@@ -412,6 +424,20 @@ chord(window, "F11")
 movie_clips_page()
 check(wait_for(lambda t: [r[0] for r in rows()] == ["Hero", "Symbol 3"], 10) is not None,
       f"the new clip is listed ({rows()})")
+# A small clip is previewed at its own size: the preview never enlarges.
+small = next((r for r in (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", [])
+              if r["label"] == "Symbol 3"), None)
+if small:
+    click_node(small)
+    settle()
+    x, y, w, h = find_node(tree_window(PANE, 20), id=PREVIEW)["rect"]
+    ink = wait_for(lambda t: [(i % (w - 4), i // (w - 4)) for i, c in enumerate(
+        zip(*[iter(crop(screenshot("root", "small-preview"), x + 2, y + 2, w - 4, h - 4))] * 3)) if c != (255, 255, 255)]
+                   or None, 10)
+    size = (max(p[0] for p in ink) - min(p[0] for p in ink) + 1, max(p[1] for p in ink) - min(p[1] for p in ink) + 1) \
+        if ink else None
+    check(size is not None and abs(size[0] - 22) <= 1 and abs(size[1] - 12) <= 1,
+          f"the 20 x 10 rectangle of the new clip shows at its own size in the {w} x {h} preview ({size})")
 # Down moves the list's highlight, not the row the commands act on: that
 # stays the row last clicked.
 listed = (find_node(tree_window(PANE, 20), id=LIST) or {}).get("rows", [])

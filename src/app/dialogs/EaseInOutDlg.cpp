@@ -22,6 +22,7 @@
 #include "publish/SwfPublishing.h"
 #include "resource.h"
 #include "ui/UiHost.h"
+#include "ui/ButtonGlyphs.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ bool CEaseInOutDlg::OnInitDialog()
     m_Curve.SubclassDlgItem(IDC_EASE_CURVE, this);
     m_Curve.m_Owner = this;
     m_List.SubclassDlgItem(IDC_EASE_LIST, this);
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_EASE_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_EASE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.AddTool(GetDlgItem(IDC_EASE_PREVIEW_ALL), platform::LoadString(IDS_EASE_PREVIEW_ALL_TIP));

@@ -17,6 +17,7 @@
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "ui/UiHost.h"
+#include "ui/ButtonGlyphs.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ bool CMotionPathDlg::OnInitDialog()
     CResizingDialog::OnInitDialog();
     m_Canvas.SubclassDlgItem(IDC_MOTION_PATH_CANVAS, this);
     m_Canvas.m_Owner = this;
+    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_MOTION_PATH_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_MOTION_PATH_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.Activate(true);
