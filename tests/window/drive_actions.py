@@ -9,7 +9,11 @@ button's "Go To URL (URL Link)..."
 asks for the link in its own dialog: a URL typed there and OK add the
 action, Ctrl+S saves it, and the saved document holds the URL. The edit
 button opens the same dialog on the action: another URL typed there is
-saved too (its row picked first). `pellwick export` writes the movie, and the independent SWF
+saved too (its row picked first). Three actions read from the document open
+their dialogs on what they hold: a send-variables action by GET on "GET" and
+its own target, a define-movie action on "Bottom" (Top picked and OK saves
+layer 0), and a dynamic text whose object names no text field with nothing
+chosen (OK saves an empty variable name). `pellwick export` writes the movie, and the independent SWF
 parser reads a GetUrl action of that URL in the first frame.
 
 Usage: drive_actions.py PELLWICK XVFB_DIR WORK_DIR DOCUMENT.zev SWF_PARSE.mjs
@@ -31,7 +35,12 @@ start(PELLWICK, XVFB_DIR, WORK)
 document = os.path.join(WORK, "actions.zev")
 # The first key frame holds an FS command ahead of the actions added here.
 FS_RECORD = [b"$fsc$", b"$url$", b"FScommand:quit", b"$win$", b"true",
-             b"$js$", b"$url$", b"Javascript:go()", b"$win$", b""]
+             b"$js$", b"$url$", b"Javascript:go()", b"$win$", b"",
+             # Sent by GET to a target of its own; a movie on the bottom layer;
+             # a dynamic text whose object names no text field of the movie.
+             b"$svr$", b"$url$", b"https://example.com/send", b"$win$", b"frame9", b"$su$", b"1",
+             b"$dm$", b"$url$", b"clip.mov", b"$la$", b"1",
+             b"$dyt$", b"$tx$", b"Hello", b"$obj$", b"Missing", b"$vn$", b"old"]
 with open(SOURCE, "rb") as f:
     lines = f.read().split(b"\n")
 second_key_frame = [i for i, line in enumerate(lines) if line == b"$kf$"][1]
@@ -66,6 +75,40 @@ def close_actions(events):
     xdotool("key", "Escape")
     settle()
     return window_gone("Frame Actions and Sound")
+
+
+def edit_row(events, row, found):
+    """The row picked and the edit button pressed: the dialog `found` picks from the tree, waited for."""
+    click_node(row)
+    settle()
+    xdotool("mousemove", "--window", events, "166", "42", "click", "1")
+    return wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and found(w)), None), 10)
+
+
+def frame_action_dialogs(events, rows):
+    """The read send-variables, define-movie and dynamic-text actions, each in its dialog."""
+    sent = edit_row(events, rows[2], lambda w: w["title"] == "Send Variables")
+    if check(sent is not None, "the edit button opens Send Variables"):
+        method, target = (find_node(sent, id=1406) or {}).get("text"), (find_node(sent, id=1194) or {}).get("text")
+        check((method, target) == ("GET", "frame9"), f"a GET action opens on GET and its own target ({method}, {target})")
+        xdotool("key", "Escape")
+        check(window_gone("Send Variables"), "Escape closes Send Variables")
+    # The define-movie dialog has no caption: found by its layer buttons.
+    movie = edit_row(events, rows[3], lambda w: find_node(w, id=1363) is not None)
+    if check(movie is not None, "the edit button opens the movie's dialog"):
+        layers = [(find_node(movie, id=k) or {}).get("checked") for k in (1362, 1363)]
+        check(layers == [False, True], f"a bottom-layer movie opens on Bottom ({layers})")
+        click_node(find_node(movie, id=1362))
+        settle()
+        click_node(find_node(movie, id=1))
+        check(wait_for(lambda t: not any(w["visible"] and find_node(w, id=1363) for w in t["windows"]), 10) is not None,
+              "OK closes the movie's dialog")
+    text = edit_row(events, rows[4], lambda w: w["title"] == "Set Dynamic Text")
+    if check(text is not None, "the edit button opens Set Dynamic Text"):
+        shown = (find_node(text, id=1404) or {}).get("text")
+        check(not shown, f"an object that names no text field leaves the list unchosen ({shown!r})")
+        click_node(find_node(text, id=1))
+        check(window_gone("Set Dynamic Text"), "OK closes Set Dynamic Text")
 
 
 FIRST, SECOND = "https://example.com/a.html", "https://example.com/b.html"
@@ -113,7 +156,7 @@ if check(events is not None, "F8 opens the actions again"):
         xdotool("key", "Escape")
         check(window_gone("FS Command"), "Escape closes the FS command")
     rows = (find_node(tree_window("Frame Actions and Sound", 5), id=1235) or {}).get("rows", [])
-    if check(len(rows) == 3, f"the actions list the FS command, the script and the link ({rows})"):
+    if check(len(rows) == 6, f"the actions list the FS command, the script, the three read and the link ({rows})"):
         # The script's line broken by Ctrl+Enter is taken whole on OK.
         click_node(rows[1])
         settle()
@@ -136,7 +179,8 @@ if check(events is not None, "F8 opens the actions again"):
             text_becomes("Javascript", 1349, lambda t: t == "Javascript:go()xy", "OK took the script without its line break")
             xdotool("key", "Escape")
             check(window_gone("Javascript"), "Escape closes the script box")
-        click_node(rows[2])
+        frame_action_dialogs(events, rows)
+        click_node(rows[5])
         settle()
     xdotool("mousemove", "--window", events, "166", "42", "click", "1")
     link = find_window("Go to URL", timeout=10)
@@ -150,6 +194,9 @@ if check(events is not None, "F8 opens the actions again"):
     check(save_by_keys(document), "Ctrl+S saves the edit")
     check(f"$gur$\n$url$\n{SECOND}\n" in saved_text(), "the saved document holds the edited URL")
     check("$js$\n$url$\nJavascript:go()xy\n" in saved_text(), "the script is saved without its line break")
+    check("$dm$\n$url$\nclip.mov\n$la$\n0\n" in saved_text(), "Top picked saves the movie on layer 0")
+    check("$dyt$\n$tx$\nHello\n$obj$\nMissing\n$vn$\n\n" in saved_text(),
+          "OK on an object that names no text field saves an empty variable name")
 
 close_without_saving(program, window)
 

@@ -11,7 +11,9 @@ dialog, where "Key Frame  2" is picked from the dropped list, and "Go to
 URL (URL Link)..." asks for a link and its window, typed in. The dialog
 lists both, each "(on release)"; its help button opens the help. Opened again, the Over
 Sound page takes a WAV file and a loop count, kept by the close box; Ctrl+Z
-takes that sound back and leaves the actions. Ctrl+S saves, `pellwick
+takes that sound back and leaves the actions. Both actions deleted on the
+page, down to none, and the close box: saved without them, and one Ctrl+Z
+brings them back. Ctrl+S saves, `pellwick
 export` writes the movie; in Ruffle the
 movie stands at its first key frame (the rectangle where it starts) until a
 click on the button, after which the stage shows the second key frame (the
@@ -272,6 +274,32 @@ lines = saved_lines()
 check(over_sound(lines) == ("-1", "0") and "over.wav" not in lines,
       f"Ctrl+Z takes the over sound back ({over_sound(lines)})")
 check("$bgo$" in lines and "$bgur$" in lines, "Ctrl+Z leaves the actions of the dialog before")
+# Both actions deleted through the page, down to none, and the close box:
+# the button is changed though no sound was (saved without them, one undo
+# step brings them back for the movie below).
+xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+settle()
+check(stage_menu("Edit Button Actions/Sounds..."), "the button's pop-up menu opens its actions a third time")
+if tree_window("Button Actions and Sounds", timeout=20, what="the button's actions open a third time"):
+    settle()
+    for left in (1, 0):
+        rows = (find_node(tree_window("Button Actions and Sounds", 5), id=ACTION_LIST) or {}).get("rows", [])
+        if rows:
+            click_node(rows[0])
+            settle()
+        click_node(find_node(tree_window("Button Actions and Sounds", 5), id=1236))
+        check(wait_for(lambda t: next((len((find_node(w, id=ACTION_LIST) or {}).get("rows", [])) == left
+                                       for w in t["windows"] if w["title"] == "Button Actions and Sounds"
+                                       and w["visible"]), False), 10) is not None, f"Del leaves {left} action(s)")
+    check(close_by_caption("Button Actions and Sounds"), "the close box ends the dialog with no action left")
+check(save_by_keys(document), "Ctrl+S saves the button without actions")
+lines = saved_lines()
+check("$bgo$" not in lines and "$bgur$" not in lines, "the last action deleted is saved as deleted")
+chord(window, "ctrl+z")
+settle()
+check(save_by_keys(document), "Ctrl+S saves after Ctrl+Z of the deletions")
+lines = saved_lines()
+check("$bgo$" in lines and "$bgur$" in lines, "Ctrl+Z brings the deleted actions back in one step")
 # The score's Motion Script... on the button, chosen on the stage, says buttons take none.
 xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
 settle()

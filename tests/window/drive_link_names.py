@@ -209,6 +209,7 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "pellwick dialog 46
             clips = tab("Movie Clips")
             check(clips["rows"][0]["value"] == "HeroClip\tyes", f"the row shows the class ({clips['rows'][0]})")
         buttons = tab("Buttons")
+        columns_drawn(buttons, (220, 150, 50), "the Buttons page")
         if check(buttons is not None and [r["label"] for r in buttons["rows"]] == ["Press"], "Buttons lists Press"):
             class_name(buttons["rows"][0], "HeroClip")
             check(answer_message("Class name is already used.", "the clip's class is refused to the button")
@@ -263,6 +264,7 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/
         linkage(clips["rows"][0], "hero_link")
         check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the row shows the linkage identifier")
     buttons = tab("Buttons")
+    columns_drawn(buttons, (235, 185), "the Buttons page")
     if check(buttons is not None and [r["label"] for r in buttons["rows"]] == ["Press"], "Buttons lists Press"):
         linkage(buttons["rows"][0], "hero_link")
         check(answer_message("Linkage ID is already being used.", "the clip's name is refused to the button")
