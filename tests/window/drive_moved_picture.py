@@ -52,6 +52,14 @@ def without_fill(path):
     return lines[:at] + lines[at + 13:]
 
 
+def corners(path):
+    """The saved points (x, y) of the document's first drawn shape."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    at = lines.index("$ns$")
+    end = lines.index("$end$", at) if "$end$" in lines[at:] else len(lines)
+    return [(float(lines[i + 4]), float(lines[i + 6])) for i in range(at, end) if lines[i] == "$pl$"]
+
+
 def drag(origin, start, end):
     """A press at the stage point `start`, moves to `end`, a release."""
     def move(x, y):
@@ -192,6 +200,21 @@ if check(window is not None, "OK opens the document"):
         check(save_by_keys(document) and near(fill_matrix(document), (2.25, 1, 0, 0, 282, 160)),
               f"the stretched shape's picture stretched with it ({fill_matrix(document)})")
         check(without_fill(document) != outline, "the drag stretches the shape")
+    # Slant: the top handle dragged 20 pixels right leans the shape, now
+    # (33, 20)-(183, 100), by 1.2 * 20 / 150 of its height at the top; the
+    # bottom stays and no point moves up or down. Ctrl+Z stands it up again.
+    stretched = corners(document)
+    if stretched and menu_by_clicks("Objects", "Transforms", "Slant"):
+        drag(origin, (108, 20), (128, 20))
+        leaned = corners(document) if save_by_keys(document) else []
+        lean = 1.2 * 20 / 150 * 80
+        check(len(leaned) == 4 and all(abs(x - (sx + (lean if sy == 148 else 0))) < 0.01 and y == sy
+                                       for (x, y), (sx, sy) in zip(leaned, stretched)),
+              f"the slanted shape's top moves {lean:.1f} right, its bottom stays ({stretched} -> {leaned})")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and corners(document) == stretched,
+              f"Ctrl+Z takes the slant back ({corners(document)})")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
