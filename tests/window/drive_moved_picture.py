@@ -215,6 +215,21 @@ if check(window is not None, "OK opens the document"):
         settle()
         check(save_by_keys(document) and corners(document) == stretched,
               f"Ctrl+Z takes the slant back ({corners(document)})")
+    # Perspective: the top handle dragged down tilts the shape about its
+    # middle (309, 188): with g the top's share of the half height, each
+    # corner (x, y) goes to (x - (x - 309) * g * (188 - y) / 80, y + (188 - y) * g).
+    if stretched and menu_by_clicks("Objects", "Transforms", "Perspective"):
+        drag(origin, (108, 20), (108, 30))
+        tilted = corners(document) if save_by_keys(document) else []
+        g = (tilted[0][1] - 148) / 40 if tilted else 0
+        check(len(tilted) == 4 and g != 0
+              and all(abs(x - (sx - (sx - 309) * g * (188 - sy) / 80)) < 0.01 and abs(y - (sy + (188 - sy) * g)) < 0.01
+                      for (x, y), (sx, sy) in zip(tilted, stretched)),
+              f"the tilted shape's corners follow the perspective of g = {g} ({stretched} -> {tilted})")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and corners(document) == stretched,
+              f"Ctrl+Z takes the perspective back ({corners(document)})")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.
