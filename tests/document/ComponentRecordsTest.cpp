@@ -817,7 +817,10 @@ TEST_F(ComponentRecordsTest, NumberLinesReadAsFarAsTheirDigitsGo)
         {list, "$tbg$", "pale", "0"}, {list, "$ah$", "4x", "4"}, {pane, "$pc$", "dark", "0"},
         {pane, "$ct$", "2 kinds", "2"}, {pane, "$wd$", "200px", "200"}, {pane, "$du$", "2.5 s", "2.5"},
         {pane, "$du$", "slow", "0"},
-        {placed, "$wd$", "wide", "0"}, {placed, "$ht$", "20.5px", "20.5"}};
+        {placed, "$wd$", "wide", "0"}, {placed, "$ht$", "20.5px", "20.5"},
+        // Flags too: a line that reads as 0 or 1 is saved as that digit.
+        {list, "$it$", "x", "0"}, {list, "$ms$", "1 yes", "1"}, {pane, "$ww$", "01", "1"},
+        {richText, "$it$", "no", "0"}};
     for (const auto& [body, tag, typed, number] : cases) {
         ASSERT_EQ(Open(with(body, tag, number)), 1) << m_Messages.LastText();
         const std::string expected = Save();

@@ -401,6 +401,39 @@ TEST(Bones, AMovedShapeTakesItsBonesAlong)
     EXPECT_FLOAT_EQ(bone->GetVertexAt(1)->GetX(), 10.0f);
 }
 
+// Aligned or centred, a shape moves by a step of its own box: its bones
+// take the same step.
+TEST(Bones, AnAlignedShapeTakesItsBonesAlong)
+{
+    const struct {
+        const char* what;
+        int (ShapeByFrame::*align)(float);
+        float to, dx, dy;  // the edge aligned to, and the step the box (0, 0) - (10, 10) takes
+    } cases[] = {
+        {"left", &ShapeByFrame::AlignLeft, 30, 30, 0},
+        {"right", &ShapeByFrame::AlignRight, 5, -5, 0},
+        {"top", &ShapeByFrame::AlignTop, 20, 0, 20},
+        {"bottom", &ShapeByFrame::AlignBottom, 4, 0, -6},
+        {"horizontal centre", &ShapeByFrame::AlignHorizCenter, 15, 10, 0},
+        {"vertical centre", &ShapeByFrame::AlignVertCenter, 0, 0, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BonedShape scene(0, 10);
+        NSidedByFrame& owner = scene.owner;
+        owner.AddLineVertex(0, 0, 0);
+        owner.AddLineVertex(10, 0, 0);
+        owner.AddLineVertex(10, 10, 0);
+        owner.Select();
+        ASSERT_EQ((owner.*c.align)(c.to), 1);
+        EXPECT_FLOAT_EQ(owner.m_X, c.dx);
+        EXPECT_FLOAT_EQ(owner.m_Y, c.dy);
+        const ShapeByFrame* bone = owner.GetSkeleton()->GetBoneAt(0);
+        EXPECT_FLOAT_EQ(bone->m_X, c.dx);
+        EXPECT_FLOAT_EQ(bone->m_Y, c.dy);
+    }
+}
+
 // A shape turned, flipped or stretched as a whole takes its bones along;
 // with only a point of it selected they stay.
 TEST(Bones, AShapeTransformedAsAWholeTransformsItsBones)

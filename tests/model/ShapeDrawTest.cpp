@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -34,24 +35,36 @@ TEST(ShapeDraw, BorderWidthFollowsTheZoomAndFadeMovesTowardInvisible)
     EXPECT_EQ(ShapeWVByFrame::FadeTransparency(100, 128), 177);
 }
 
+// Told once per shape however often it is drawn; a new shape is told again,
+// even one made where a deleted one lay.
 TEST(ShapeDraw, TooManyPointsIsShownOnceAndTheOutlineIsCut)
 {
     CScopedMainFrameState main;
     platform::ScopedMessageRecorder messages;
-    shapescenes::Shape shape(0);
-    for (int i = 0; i < 4100; ++i)
-        shape.record->AddLineVertex(static_cast<float>(i % 50), static_cast<float>(i / 50), 0);
-    CDibSurface surface;
-    surface.Create(60, 90);
-    CRectFloat extent{1e9f, 1e9f, -1e9f, -1e9f};
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    request.extent = &extent;
-    shape.record->Draw(request);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.LastText(), "Too many points");
-    // Points past the limit were never drawn.
-    EXPECT_LT(extent.bottom, 81.0f);
+    std::optional<NSidedShape> definition;  // the same storage for both shapes
+    for (size_t shape = 1; shape <= 2; ++shape) {
+        SCOPED_TRACE(shape);
+        definition.emplace("Shape", 0);
+        definition->m_Visible = 1;
+        auto record = std::make_unique<NSidedByFrame>(&*definition, 0x3080E0, 0, 0x202020, 1);
+        for (int i = 0; i < 4100; ++i)
+            record->AddLineVertex(static_cast<float>(i % 50), static_cast<float>(i / 50), 0);
+        CDibSurface surface;
+        surface.Create(60, 90);
+        for (int draw = 0; draw < 2; ++draw) {
+            CRectFloat extent{1e9f, 1e9f, -1e9f, -1e9f};
+            ShapeDrawRequest request;
+            request.surface = &surface;
+            request.extent = &extent;
+            record->Draw(request);
+            // Points past the limit were never drawn.
+            EXPECT_LT(extent.bottom, 81.0f);
+        }
+        ASSERT_EQ(messages.shown.size(), shape);
+        EXPECT_EQ(messages.LastText(), "Too many points");
+        record.reset();
+        definition.reset();
+    }
 }
 
 // A one-pixel border along the axes takes the plain lines, a slanted one the

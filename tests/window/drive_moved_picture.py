@@ -52,6 +52,14 @@ def without_fill(path):
     return lines[:at] + lines[at + 13:]
 
 
+def corners(path):
+    """The saved points (x, y) of the document's first drawn shape."""
+    lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
+    at = lines.index("$ns$")
+    end = lines.index("$end$", at) if "$end$" in lines[at:] else len(lines)
+    return [(float(lines[i + 4]), float(lines[i + 6])) for i in range(at, end) if lines[i] == "$pl$"]
+
+
 def drag(origin, start, end):
     """A press at the stage point `start`, moves to `end`, a release."""
     def move(x, y):
@@ -192,6 +200,34 @@ if check(window is not None, "OK opens the document"):
         check(save_by_keys(document) and near(fill_matrix(document), (2.25, 1, 0, 0, 282, 160)),
               f"the stretched shape's picture stretched with it ({fill_matrix(document)})")
         check(without_fill(document) != outline, "the drag stretches the shape")
+    # The point transforms on the shape, now (33, 20)-(183, 100) in the frame
+    # and (234, 148)-(384, 228) on the stage, each dragged by its top handle
+    # and taken back by Ctrl+Z. Slant 20 pixels right leans the top by
+    # 1.2 * 20 / 150 of the height, the bottom stays, no point moves up or
+    # down. Perspective 10 pixels down tilts about the middle (309, 188):
+    # with g the top's share of the half height, each corner (x, y) goes to
+    # (x - (x - 309) * g * (188 - y) / 80, y + (188 - y) * g).
+    stretched = corners(document)
+    lean = 1.2 * 20 / 150 * 80
+    transforms = [
+        ("Slant", (128, 20), lambda placed: 0,
+         lambda x, y, g: (x + (lean if y == 148 else 0), y), f"the slanted shape's top moves {lean:.1f} right"),
+        ("Perspective", (108, 30), lambda placed: (placed[0][1] - 148) / 40,
+         lambda x, y, g: (x - (x - 309) * g * (188 - y) / 80, y + (188 - y) * g), "the tilted shape's corners tilt")]
+    for name, end, share, rule, what in transforms:
+        if not (stretched and menu_by_clicks("Objects", "Transforms", name)):
+            continue
+        drag(origin, (108, 20), end)
+        placed = corners(document) if save_by_keys(document) else []
+        g = share(placed) if placed else None
+        check(len(placed) == 4 and g is not None and placed != stretched
+              and all(abs(x - rule(sx, sy, g)[0]) < 0.01 and abs(y - rule(sx, sy, g)[1]) < 0.01
+                      for (x, y), (sx, sy) in zip(placed, stretched)),
+              f"{what} (g = {g}: {stretched} -> {placed})")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document) and corners(document) == stretched,
+              f"Ctrl+Z takes the {name} back ({corners(document)})")
     close_without_saving(program, window)
     # Opened again, the saved path is found without asking, and the movie's
     # dependency list (Ctrl+D) names the picture at its new place.

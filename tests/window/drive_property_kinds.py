@@ -561,6 +561,21 @@ if kind_window("shape with bones", BONED):
         check(len(after) == len(before) > 0 and all(abs(a[0] - (2 * middle - b[0])) < 0.01 and a[1] == b[1]
                                                      for a, b in zip(after, before)),
               f"the flipped shape's bones are mirrored about its middle x = {middle} ({before[:2]} -> {after[:2]})")
+        # Centred on the stage, it takes its skeleton the same step.
+        corners, before = stage_points(open(document, newline="").read().split("\r\n"))
+        menu_by_clicks("Objects", "Transforms", "Center")
+        check(save_by_keys(document), "Ctrl+S writes the centred shape")
+        moved_corners, after = stage_points(open(document, newline="").read().split("\r\n"))
+        step = (moved_corners[0][0] - corners[0][0], moved_corners[0][1] - corners[0][1]) if moved_corners else None
+        check(step and step != (0, 0) and len(after) == len(before) > 0
+              and all(abs(a[0] - b[0] - step[0]) < 0.01 and abs(a[1] - b[1] - step[1]) < 0.01
+                      for a, b in zip(after, before)),
+              f"the centred shape's bones take its step {step} ({before[:2]} -> {after[:2]})")
+        chord(window, "ctrl+z")
+        settle()
+        check(save_by_keys(document)
+              and stage_points(open(document, newline="").read().split("\r\n")) == (corners, before),
+              "Ctrl+Z puts the shape and its bones back where they were")
         click_node(find_node(window_of(read_tree()), **{"class": "Button", "text": "Bones"}))
         again = wait_for(bones_palette, what="Bones shows the bones tools again")
         check(again and moved and again["rect"] == moved["rect"] and moved["rect"] != placed["rect"],

@@ -625,21 +625,32 @@ with open(again, "rb") as f:
 # holds: "Too many points" is told once, and OK gives the stage back.
 with open(os.path.join(MEDIA, "tapered-picture.zev"), newline="") as f:
     lines = f.read().split("\n")
-many, i = [], 0
-while i < len(lines):
-    if lines[i] in ("$nvp$", "$nv$"):
-        count, size = 2010, 5 if lines[i] == "$nvp$" else 7
-        many += [lines[i], str(count)]
-        for k in range(count):
-            many += ["$lv$", "$rn$", "0", "$r$", "0"] if size == 5 else \
-                ["$pl$", "$p$", str(k), "$x$", str(10 + k * 7 % 180), "$y$", str(20 + k // 26)]
-        i += 2 + size * int(lines[i + 1])
-    else:
-        many.append(lines[i])
-        i += 1
-crowded = os.path.join(WORK, "many-points.zev")
-with open(crowded, "w", newline="") as f:
-    f.write("\n".join(many))
+
+
+def crowded_document(count, name, filled=False):
+    """The tapered picture with `count` points in each outline, filled if told."""
+    many, i = [], 0
+    while i < len(lines):
+        if filled and lines[i] == "$fc$":
+            many += ["$fc$", "1"]
+            i += 2
+        elif lines[i] in ("$nvp$", "$nv$"):
+            size = 5 if lines[i] == "$nvp$" else 7
+            many += [lines[i], str(count)]
+            for k in range(count):
+                many += ["$lv$", "$rn$", "0", "$r$", "0"] if size == 5 else \
+                    ["$pl$", "$p$", str(k), "$x$", str(10 + k * 7 % 180), "$y$", str(20 + k // 26)]
+            i += 2 + size * int(lines[i + 1])
+        else:
+            many.append(lines[i])
+            i += 1
+    path = os.path.join(WORK, name)
+    with open(path, "w", newline="") as f:
+        f.write("\n".join(many))
+    return path
+
+
+crowded = crowded_document(2010, "many-points.zev")
 shutil.copy(os.path.join(MEDIA, "picture-fill.png"), os.path.join(WORK, "picture-fill.png"))
 told = lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text="Too many points")), None)
 program = Program(crowded)
@@ -649,6 +660,32 @@ if check(wait_for(told, 30, "the crowded line tells its points") is not None, "t
     check(wait_for(told, 5) is None, f"OK ends it: the stage drawn again does not tell it again "
                                      f"({sum(1 for w in read_tree()['windows'] if w['visible'] and told({'windows': [w]}))} shown)")
 window = find_window("many-points.zev - Pellwick", 10)
+if window and not told(read_tree()):
+    close_without_saving(program, window)
+else:
+    program.process.kill()
+    program.end()
+# Filled, with 4,100 points, the hit test passes the limit too: a click
+# inside tells it once more, and OK ends that as well.
+crowded = crowded_document(4100, "more-points.zev", filled=True)
+program = Program(crowded)
+if check(wait_for(told, 30, "the longer line tells its points") is not None, "the longer line tells it when drawn"):
+    xdotool("key", "Return")
+    settle()
+window = find_window("more-points.zev - Pellwick", 10)
+origin = first_frame_origin(program, window, crowded) if window and not told(read_tree()) else None
+if origin:
+    xdotool("mousemove", str(origin[0] + 100), str(origin[1] + 60), "click", "1")
+    shown = wait_for(told, 10, "a click inside the filled shape tells it")
+    check(shown is not None, "a click inside tells \"Too many points\" from the hit test")
+    for _ in range(5):
+        if not told(read_tree()):
+            break
+        xdotool("key", "Return")
+        settle()
+    xdotool("mousemove", "1279", "1023")
+    settle()
+    check(wait_for(told, 3) is None, "OK ends it: the stage gives the pointer back")
 if window and not told(read_tree()):
     close_without_saving(program, window)
 else:

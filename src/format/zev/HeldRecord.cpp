@@ -99,10 +99,11 @@ int CHeldRecord::Load(CRecordReader& reader)
         // the value is checked as it will be saved.
         std::erase(value, '\r');
         if (field.kind == HeldField::Flag) {
-            // Written back as read; only the two values the kind knows pass.
+            // Only the two values the kind knows pass, saved as their digit.
             const int flag = ParseRecordInt(value);
             if (flag != 0 && flag != 1)
                 return reader.BadValue(field.tag);
+            value = std::to_string(flag);
         }
         if (field.kind == HeldField::Number)
             value = std::to_string(ParseRecordInt(value));

@@ -71,7 +71,7 @@ int ShapeByFrame::MoveByIfEditable(float dx, float dy)
 {
     if (!IsSelected() || !IsEditable())
         return 0;
-    MoveBy(dx, dy);
+    MoveWithBones(dx, dy);
     return 1;
 }
 

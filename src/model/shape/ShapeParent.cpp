@@ -15,6 +15,7 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/vertex/OutlineBuffers.h"
 
 CShapeParent::CShapeParent()
 {
@@ -34,6 +35,7 @@ CShapeParent::~CShapeParent()
     DeleteFilterEffectsV10();
     m_Actions.DeleteAll();
     delete m_MotionPath;
+    ForgetTooManyPoints(this);
 }
 
 bool CShapeParent::AddAction(CAction* action)

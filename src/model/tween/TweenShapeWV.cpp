@@ -10,6 +10,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/OutlineBuffers.h"
 #include "model/vertex/TweenVertex.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -168,7 +169,10 @@ std::unique_ptr<CGradient> StepBandsGradient(const CTweenShape& tween, int step)
     return g;
 }
 
-CTweenShapeWV::~CTweenShapeWV() = default;
+CTweenShapeWV::~CTweenShapeWV()
+{
+    ForgetTooManyPoints(this);
+}
 
 CTweenVertex* CTweenShapeWV::GetTweenVertex(int i) const
 {

@@ -18,6 +18,8 @@ void TellTooManyPoints();
 // The same from a paint, once for each drawing: told there, it would come
 // back with the repaint its OK brings.
 void TellTooManyPointsOnce(const void* drawing);
+// A drawing deleted: one made later at its address is told again.
+void ForgetTooManyPoints(const void* drawing);
 
 // Widens the request's extent by `count` float points in sub-pixels of
 // `factor` and rounds them into the shared polygon buffer. Null when they

@@ -200,11 +200,27 @@ void TellTooManyPoints()
         common::Tell(ModelString(IDS_TOO_MANY_POINTS));
 }
 
-void TellTooManyPointsOnce(const void* drawing)
+namespace {
+
+// Drawings already told, until they are deleted: a new drawing made where a
+// deleted one lay is told again.
+std::set<const void*>& ToldDrawings()
 {
     static std::set<const void*> told;
-    if (!render::DrawsSideBand() && told.insert(drawing).second)
+    return told;
+}
+
+}  // namespace
+
+void TellTooManyPointsOnce(const void* drawing)
+{
+    if (!render::DrawsSideBand() && ToldDrawings().insert(drawing).second)
         TellTooManyPoints();
+}
+
+void ForgetTooManyPoints(const void* drawing)
+{
+    ToldDrawings().erase(drawing);
 }
 
 PolygonPoint* SharedPolygon()
