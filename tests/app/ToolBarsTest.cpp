@@ -876,3 +876,59 @@ TEST_F(ToolBarsTest, AResizedWindowMakesItsBarsAgainForTheNewWidth)
 }
 
 }  // namespace
+
+namespace {
+
+// From 144 dpi on a medium screen the bars' menu font (capped at the
+// screen class's 14 pixels) and the default interface font (16) part.
+class HighDpiListsBarsTest : public AppTest {
+protected:
+    HighDpiListsBarsTest()
+    {
+        platform::SetScreenDpi(144);
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1024);
+        SetNumber("bDontAskGuideWizard", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        frame.ShowWindow(platform::SW_SHOW);
+    }
+    ~HighDpiListsBarsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        platform::SetScreenDpi(96);
+    }
+    static int Height(platform::HFONT font)
+    {
+        platform::LOGFONT info;
+        return platform::GetFontInfo(font, &info) ? info.lfHeight : 0;
+    }
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(HighDpiListsBarsTest, TheZoomListAndTheLevelLabelTakeTheMenuFont)
+{
+    ASSERT_EQ(Height(frame.GetBars().m_MenuFont), -14);
+    ASSERT_EQ(Height(platform::GetDefaultGuiFont()), -16);
+    const struct {
+        int style;
+        UINT bar;
+        std::vector<UINT> controls;
+    } styles[] = {{ID_STYLE_HTML5, ID_BAR_LISTS, {ID_ZOOM_LIST, ID_LEVEL_LABEL}},
+                  {ID_STYLE_JQUERY, ID_BAR_LISTS, {ID_ZOOM_LIST, ID_LEVEL_LABEL}},
+                  {ID_STYLE_WIZARDS, ID_BAR_LISTS_WIZARD, {ID_LEVEL_LABEL}}};
+    for (const auto& s : styles) {
+        frame.SwitchStyle(s.style);
+        CTopToolBar* bar = frame.GetBars().GetBar(s.bar);
+        ASSERT_NE(bar, nullptr) << s.style;
+        for (UINT id : s.controls) {
+            const auto font = reinterpret_cast<platform::HFONT>(
+                platform::SendMessage(bar->GetItem(id), platform::WM_GETFONT, 0, 0));
+            EXPECT_EQ(Height(font), -14) << s.style << " control " << id;
+        }
+    }
+}
+
+}  // namespace
