@@ -346,6 +346,22 @@ view = find_node(read_tree(), **{"class": "PellwickStage"})
 check(view is not None and not find_nodes(view, **{"class": "ScrollBar"}),
       "a new user's stage view has no scroll bars")
 
+# OK without a change stores the same values back: no style switch, and
+# neither the palette nor the bars are made again.
+def made_windows(tree):
+    palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    bars = [(find_node(tree, id=bar) or {}).get("handle") for bar in (4249, 631)]
+    return [palette and palette.get("handle")] + bars
+
+
+before_ok = made_windows(read_tree())
+if check(preferences() is not None, "Preferences opens for an OK without a change"):
+    button("OK")
+    settle()
+    after_ok = made_windows(read_tree())
+    check(None not in before_ok and after_ok == before_ok,
+          f"OK without a change leaves the palette and the bars as they were ({before_ok}, {after_ok})")
+
 # 1. Cancel after a change on every page keeps everything.
 if check(preferences() is not None, "Preferences opens"):
     font = control("Scripting", 1591)
