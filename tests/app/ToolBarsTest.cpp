@@ -879,8 +879,8 @@ TEST_F(ToolBarsTest, AResizedWindowMakesItsBarsAgainForTheNewWidth)
 
 namespace {
 
-// From 144 dpi on a medium screen the bars' menu font (capped at the
-// screen class's 14 pixels) and the default interface font (16) part.
+// From 144 dpi on a medium screen the bars' menu and status fonts (capped
+// at the screen class's 14 pixels) and the default interface font (16) part.
 class HighDpiListsBarsTest : public AppTest {
 protected:
     HighDpiListsBarsTest()
@@ -929,6 +929,13 @@ TEST_F(HighDpiListsBarsTest, TheZoomListAndTheLevelLabelTakeTheMenuFont)
             EXPECT_EQ(Height(font), -14) << s.style << " control " << id;
         }
     }
+    // The pages bar's tabs take the status font, of the same height.
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    auto* pages = dynamic_cast<CPagesBar*>(frame.GetBars().GetBar(ID_BAR_PAGES));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(Height(reinterpret_cast<platform::HFONT>(
+                  platform::SendMessage(pages->GetTabStrip(), platform::WM_GETFONT, 0, 0))),
+              -14);
 }
 
 }  // namespace
