@@ -493,21 +493,28 @@ stage_bars("after a restart the stage view shows both scroll bars")
 shows("after a restart")
 close_without_saving(program, find_window(TITLE, 10) or window)
 
-# 4. In the wizards style a document for player 9 shows every Scripting row
-# and the mark-of-web box; the trace box's change is kept.
+# 4. In the slide-show style (the one a user can pick outside the two HTML5
+# levels) a document for player 9 shows every Scripting row and the
+# mark-of-web box; the trace box's change is kept.
 with open(REGISTRY) as f:
     text = f.read()
 with open(REGISTRY, "w") as f:
-    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000030b', text))
-program, window = open_document(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
+    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000187c', text))
+program = Program(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
+# The style's own question about the document's other objects: No keeps them.
+answer_message("There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?",
+               "the slide-show style asks about the other objects", key="n")
+window = find_window("player9.zev - Pellwick", timeout=30)
+check(window is not None, "the player 9 document opens in the slide-show style")
+settle()
 traced = None
-if check(preferences() is not None, "Preferences opens in the wizards style"):
+if check(preferences() is not None, "Preferences opens in the slide-show style"):
     rows = [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085, 1591, 1592]
     scripting = page("Scripting")
     shown = [i for i in rows if find_node(scripting, id=i) is not None]
     check(shown == rows, f"for player 9 the Scripting page shows every row ({shown})")
     marked = find_node(page("Play/Browser"), id=1778)
-    check(marked is not None, "the wizards style shows the mark-of-web box")
+    check(marked is not None, "the slide-show style shows the mark-of-web box")
     traced = 1 if (control("Scripting", 30085) or {}).get("checked") else 0
     click_control_of("Scripting", 30085)
     button("OK")
