@@ -39,10 +39,12 @@ platform::POINT Middle(const platform::RECT& r) { return platform::POINT{(r.left
 
 class ToolBarsTest : public AppTest {
 protected:
-    ToolBarsTest()
+    // A screen `width` wide at `dpi`, set before the window makes its bars.
+    explicit ToolBarsTest(int width = 1280, int dpi = 96)
     {
+        platform::SetScreenDpi(dpi);
         SetNumber("bDontAskGuideWizard", 1);
-        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1280);
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, width);
         app.SetDocument(&doc);
         app.SetMainFrame(&frame);
         EXPECT_TRUE(frame.Create());
@@ -52,6 +54,7 @@ protected:
     ~ToolBarsTest() override
     {
         app.SetMainFrame(nullptr);
+        platform::SetScreenDpi(96);
         std::filesystem::current_path(cwd_);
     }
     bool OpenSteps()
@@ -881,31 +884,14 @@ namespace {
 
 // From 144 dpi on a medium screen the bars' menu and status fonts (capped
 // at the screen class's 14 pixels) and the default interface font (16) part.
-class HighDpiListsBarsTest : public AppTest {
+class HighDpiListsBarsTest : public ToolBarsTest {
 protected:
-    HighDpiListsBarsTest()
-    {
-        platform::SetScreenDpi(144);
-        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1024);
-        SetNumber("bDontAskGuideWizard", 1);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        frame.ShowWindow(platform::SW_SHOW);
-    }
-    ~HighDpiListsBarsTest() override
-    {
-        app.SetMainFrame(nullptr);
-        platform::SetScreenDpi(96);
-    }
+    HighDpiListsBarsTest() : ToolBarsTest(1024, 144) {}
     static int Height(platform::HFONT font)
     {
         platform::LOGFONT info;
         return platform::GetFontInfo(font, &info) ? info.lfHeight : 0;
     }
-    CZevDoc doc;
-    CMainFrame frame{app};
 };
 
 TEST_F(HighDpiListsBarsTest, TheZoomListAndTheLevelLabelTakeTheMenuFont)
