@@ -255,14 +255,19 @@ if check(rect is not None, "the Tools palette offers the standard shapes"):
              "the window shows the rectangle")
     check(list(rows_of(read_tree())) == SHAPE_ROWS, f"the rectangle's rows ({list(rows_of(read_tree()))})")
     close_by_caption(window_of(read_tree())["title"] if window_of(read_tree()) else "")
-# Containers count the same way: the first is contain1, the next contain2.
-for number, at in ((1, (40, 120)), (2, (80, 120))):
-    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):
+# Each kind counts its own the same way: the first container is contain1,
+# the next contain2; the first list view listv1, the first tool bar tbar1
+# (a bar takes the page's top at once, without a drag).
+for entry, name, at in (("ControlGroup", "contain1", (40, 120)), ("ControlGroup", "contain2", (80, 120)),
+                        ("ListView", "listv1", (120, 120)), ("Toolbar (Header or Footer)", "tbar1", None)):
+    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", entry), f"the menu places a {entry}"):
         break
-    drag_on_stage(at, (20, 20))
-    shown = wait_for(lambda t: f"Object: contain{number} " in status(t), 10)
-    check(shown is not None, f"the new container is contain{number} ({status(read_tree()).strip()[:40]!r})")
-    close_by_caption(f"JQuery Container contain{number}")
+    if at:
+        drag_on_stage(at, (20, 20))
+    shown = wait_for(lambda t: f"Object: {name} " in status(t), 10)
+    check(shown is not None, f"the new {entry} is {name} ({status(read_tree()).strip()[:40]!r})")
+    panel = window_of(read_tree())
+    close_by_caption(panel["title"] if panel else "")
 # The score's Motion Script... on the widget (the top row) says it is not for widgets.
 if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
     check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")
