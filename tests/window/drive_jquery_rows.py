@@ -16,7 +16,8 @@ closes; Ctrl+S saves the one action. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
 number after the buttons already there); deleted, the next button is jbtn2. A rectangle drawn with
 the standard shapes shows the drawn shape's rows of this style. The score's Motion
-Script... on a widget is refused. Two containers placed so are contain1 and contain2. The page the program
+Script... on a widget is refused. Two containers placed so are contain1 and contain2, a list view
+listv1, a tool bar (placed at the page's top at once) tbar1. The page the program
 exports from the saved file carries both attributes on the button.
 
 Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
