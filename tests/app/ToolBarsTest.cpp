@@ -39,10 +39,12 @@ platform::POINT Middle(const platform::RECT& r) { return platform::POINT{(r.left
 
 class ToolBarsTest : public AppTest {
 protected:
-    ToolBarsTest()
+    // A screen `width` wide at `dpi`, set before the window makes its bars.
+    explicit ToolBarsTest(int width = 1280, int dpi = 96)
     {
+        platform::SetScreenDpi(dpi);
         SetNumber("bDontAskGuideWizard", 1);
-        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1280);
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, width);
         app.SetDocument(&doc);
         app.SetMainFrame(&frame);
         EXPECT_TRUE(frame.Create());
@@ -52,6 +54,7 @@ protected:
     ~ToolBarsTest() override
     {
         app.SetMainFrame(nullptr);
+        platform::SetScreenDpi(96);
         std::filesystem::current_path(cwd_);
     }
     bool OpenSteps()
@@ -873,6 +876,54 @@ TEST_F(ToolBarsTest, AResizedWindowMakesItsBarsAgainForTheNewWidth)
         EXPECT_EQ(platform::GetListSelection(bars.GetBar(ID_BAR_LISTS)->GetItem(ID_ZOOM_LIST)), 1);
         EXPECT_NE(bars.GetRightDock(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// From 144 dpi on a medium screen the bars' menu and status fonts (capped
+// at the screen class's 14 pixels) and the default interface font (16) part.
+class HighDpiListsBarsTest : public ToolBarsTest {
+protected:
+    HighDpiListsBarsTest() : ToolBarsTest(1024, 144) {}
+    static int Height(platform::HFONT font)
+    {
+        platform::LOGFONT info;
+        return platform::GetFontInfo(font, &info) ? info.lfHeight : 0;
+    }
+};
+
+TEST_F(HighDpiListsBarsTest, TheZoomListAndTheLevelLabelTakeTheMenuFont)
+{
+    // The interface font is made once a process; ctest runs each test alone.
+    if (Height(platform::GetDefaultGuiFont()) != -16)
+        GTEST_SKIP() << "the interface font was made at another dpi earlier in this process";
+    ASSERT_EQ(Height(frame.GetBars().m_MenuFont), -14);
+    const struct {
+        int style;
+        UINT bar;
+        std::vector<UINT> controls;
+    } styles[] = {{ID_STYLE_HTML5, ID_BAR_LISTS, {ID_ZOOM_LIST, ID_LEVEL_LABEL}},
+                  {ID_STYLE_JQUERY, ID_BAR_LISTS, {ID_ZOOM_LIST, ID_LEVEL_LABEL}},
+                  {ID_STYLE_WIZARDS, ID_BAR_LISTS_WIZARD, {ID_LEVEL_LABEL}}};
+    for (const auto& s : styles) {
+        frame.SwitchStyle(s.style);
+        CTopToolBar* bar = frame.GetBars().GetBar(s.bar);
+        ASSERT_NE(bar, nullptr) << s.style;
+        for (UINT id : s.controls) {
+            const auto font = reinterpret_cast<platform::HFONT>(
+                platform::SendMessage(bar->GetItem(id), platform::WM_GETFONT, 0, 0));
+            EXPECT_EQ(Height(font), -14) << s.style << " control " << id;
+        }
+    }
+    // The pages bar's tabs take the status font, of the same height.
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    auto* pages = dynamic_cast<CPagesBar*>(frame.GetBars().GetBar(ID_BAR_PAGES));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(Height(reinterpret_cast<platform::HFONT>(
+                  platform::SendMessage(pages->GetTabStrip(), platform::WM_GETFONT, 0, 0))),
+              -14);
 }
 
 }  // namespace

@@ -110,6 +110,18 @@ if check(tree_window("Movie Overview", 20) is not None, "Alt+F3 opens the Movie 
     check(rows[button + 1:button + 5] == [("Sounds", "4"), ("over.wav (over)", "5"), ("down.wav (down)", "5"),
                                           ("Up State", "4")],
           f"View All Sounds shows the button's sounds by name ({rows[button:]})")
+# The dependency list (Ctrl+D) names each sound slot of the button: its
+# name with " over" and " down".
+chord(window, "ctrl+d")
+listed = tree_window("Dependencies", timeout=20, what="Ctrl+D opens the dependency list")
+table = find_node(listed, id=1427) if listed else None
+rows = [(r["label"], *r["value"].split("\t")) for r in (table or {}).get("rows", [])]
+check([r for r in rows if r[2].startswith("btn1")] == [("sound", "over.wav", "btn1 over", ""),
+                                                       ("sound", "down.wav", "btn1 down", "")],
+      f"the dependency list names the button's over and down sounds ({rows})")
+if listed:
+    xdotool("key", "Escape")
+    window_gone("Dependencies")
 close_without_saving(program, window)
 
 output = numpy.fromfile(out, dtype="<i2")

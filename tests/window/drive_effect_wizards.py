@@ -13,7 +13,8 @@ a picture chosen and OK at once give the rectangle the picture's size.
 folder typed as the file system has it (with a blank in its name): the
 first step shows it and the second lists its pictures; the second moved up
 and Finish: the saved show holds it first, on a stage of the largest
-picture's size.
+picture's size. Built on key frames, the movie settings step takes the size
+only with "User defined": a width of 1 is refused there, 300 is the stage's.
 
 Usage: drive_effect_wizards.py PELLWICK XVFB_DIR WORK_DIR FIXTURE RUFFLE_RUN
 """
@@ -270,14 +271,30 @@ if start_wizard("New text effect", TEXT_TITLE):
 if start_wizard("New slideshow", SLIDES_TITLE):
     click_node(control(read_tree(), SLIDES_TITLE, 1758))
     choose_slide_folder()
-    for _ in range(4):
+    for _ in range(3):
         click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
         settle()
+    # The movie settings: the size is the user's only with "User defined";
+    # a width out of range keeps the step, 300 becomes the stage's.
+    width = wait_for(lambda t: control(t, SLIDES_TITLE, 1049), 10, "the movie settings step shows the width")
+    check((width or {}).get("enabled") is False, f"with Fit to largest slide the width is off ({width})")
+    click_node(control(read_tree(), SLIDES_TITLE, 1693))
+    width = wait_for(lambda t: next((n for n in [control(t, SLIDES_TITLE, 1049)] if n and n["enabled"]), None), 10,
+                     "User defined turns the width on")
+    if width:
+        retype(width, "1")
+        click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+        check(answer_message("Enter an integer between 2 and 2880.", "a width of 1 is refused") is not None
+              and control(read_tree(), SLIDES_TITLE, 1049) is not None, "a width of 1 keeps the movie settings step")
+        retype(control(read_tree(), SLIDES_TITLE, 1049), "300")
+    click_node(control(read_tree(), SLIDES_TITLE, SLIDE_NEXT))
+    settle()
     status = wait_for(lambda t: (control(t, SLIDES_TITLE, 1739) or {}).get("text") == "2 slides created" or None, 20)
     check(status is not None, f"key frame based: {(control(read_tree(), SLIDES_TITLE, 1739) or {}).get('text')}")
     click_node(control(read_tree(), SLIDES_TITLE, 12325))
     check(window_gone(SLIDES_TITLE), "Finish closes the slide-show wizard")
     save_by_keys(document)
+    check("$mw$\r\n300\r\n" in saved().decode("latin-1"), "the stage takes the width typed in the movie settings")
     # Per key frame: its name, tweens and their unit, and the transparency
     # of the slide, the last object added to it.
     frames = []

@@ -16,7 +16,8 @@ closes; Ctrl+S saves the one action. A button placed
 then by the Objects menu and a drag, its label typed, is named jbtn2 (the
 number after the buttons already there); deleted, the next button is jbtn2. A rectangle drawn with
 the standard shapes shows the drawn shape's rows of this style. The score's Motion
-Script... on a widget is refused. Two containers placed so are contain1 and contain2. The page the program
+Script... on a widget is refused. Two containers placed so are contain1 and contain2, a list view
+listv1, a tool bar (placed at the page's top at once) tbar1. The page the program
 exports from the saved file carries both attributes on the button.
 
 Usage: drive_jquery_rows.py PELLWICK XVFB_DIR WORK_DIR
@@ -255,14 +256,19 @@ if check(rect is not None, "the Tools palette offers the standard shapes"):
              "the window shows the rectangle")
     check(list(rows_of(read_tree())) == SHAPE_ROWS, f"the rectangle's rows ({list(rows_of(read_tree()))})")
     close_by_caption(window_of(read_tree())["title"] if window_of(read_tree()) else "")
-# Containers count the same way: the first is contain1, the next contain2.
-for number, at in ((1, (40, 120)), (2, (80, 120))):
-    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", "ControlGroup"), "the menu places a container"):
+# Each kind counts its own the same way: the first container is contain1,
+# the next contain2; the first list view listv1, the first tool bar tbar1
+# (a bar takes the page's top at once, without a drag).
+for entry, name, at in (("ControlGroup", "contain1", (40, 120)), ("ControlGroup", "contain2", (80, 120)),
+                        ("ListView", "listv1", (120, 120)), ("Toolbar (Header or Footer)", "tbar1", None)):
+    if not check(menu_by_clicks("Objects", "Add jQuery Mobile Widget", entry), f"the menu places a {entry}"):
         break
-    drag_on_stage(at, (20, 20))
-    shown = wait_for(lambda t: f"Object: contain{number} " in status(t), 10)
-    check(shown is not None, f"the new container is contain{number} ({status(read_tree()).strip()[:40]!r})")
-    close_by_caption(f"JQuery Container contain{number}")
+    if at:
+        drag_on_stage(at, (20, 20))
+    shown = wait_for(lambda t: f"Object: {name} " in status(t), 10)
+    check(shown is not None, f"the new {entry} is {name} ({status(read_tree()).strip()[:40]!r})")
+    panel = window_of(read_tree())
+    close_by_caption(panel["title"] if panel else "")
 # The score's Motion Script... on the widget (the top row) says it is not for widgets.
 if check(score_effect_entry("Motion Script..."), "the score's add menu offers Motion Script... for the widget"):
     check(answer_message("Motion scripts can't be appled to jQuery Mobile widgets.", "Motion Script... on jbtn2")

@@ -2,7 +2,8 @@
 """A document whose picture was moved, opened in the real program on an X
 server: "Cannot Find File" asks for it, naming it as the file system has it,
 "..." points it at the new place, OK opens the document with the picture
-drawn, Ctrl+S saves the new path in the document's own form, and the
+drawn (a second picture moved to the same folder is looked for there and
+found without a question), Ctrl+S saves the new path in the document's own form, and the
 document opened again lists it in its dependencies (Ctrl+D). On the way
 the picture-filled shape is moved (by keys, and by a drag of eight pointer
 moves that lands where the pointer did), turned, pasted and stretched, and its
@@ -13,6 +14,7 @@ Usage: drive_moved_picture.py PELLWICK XVFB_DIR WORK_DIR PICTURE_FILL.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -26,10 +28,26 @@ start(PELLWICK, XVFB_DIR, WORK)
 
 RED = (255, 0, 0)  # the picture-filled shape drawn without its picture
 document = os.path.join(WORK, "moved.zev")
-shutil.copy(PICTURE_FILL, document)
+# A second picture, filling a copy S2 of the shape on a second key frame,
+# moved to the same folder: once the first is found there, the open looks
+# for the second there without asking.
+text = open(PICTURE_FILL, encoding="latin-1", newline="").read()
+picture = text[text.index("$dvb$"):text.index("$np$")]
+shape = text[text.index("$np$"):text.index("$kf$")]
+frame = text[text.index("$kf$"):text.index("$end$")]
+placed = frame.index("$p$", frame.index("$ns$"))
+frame = frame[:placed] + re.sub(r"\$p\$(\r?\n)0", r"$p$\g<1>1", frame[placed:], count=1)
+text = (text.replace(picture, picture + picture.replace("picture-fill.png", "second.png"), 1)
+        .replace(shape, shape + re.sub(r"\$bm\$(\r?\n)0", r"$bm$\g<1>1", shape.replace("S1", "S2", 1), count=1), 1)
+        .replace("$end$", frame + "$end$", 1))
+for count in ("$nbi$", "$nsp$", "$nfr$"):
+    text = text.replace(f"{count}\n1\n", f"{count}\n2\n", 1)
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write(text)
 moved = os.path.join(WORK, "pictures", "picture-fill.png")
 os.makedirs(os.path.dirname(moved))
 shutil.copy(os.path.join(os.path.dirname(PICTURE_FILL), "picture-fill.png"), moved)
+shutil.copy(moved, os.path.join(WORK, "pictures", "second.png"))
 check(not os.path.exists(os.path.join(WORK, "picture-fill.png")), "the picture is not beside the document")
 
 
@@ -110,6 +128,8 @@ if check(window is not None, "OK opens the document"):
     text = open(document, encoding="latin-1").read().replace("\r", "")
     check("\n$fi$\npictures\\picture-fill.png\n" in text,
           "the saved document names the picture at its new place, in its own form")
+    check("\n$fi$\npictures\\second.png\n" in text,
+          "the second picture, found in the folder the first was picked from, is saved at its new place too")
     check(stage_shows(window, render(document, 1, "render"), "stage"),
           "the stage equals pellwick render of the saved document (its picture drawn)")
     # The picture goes with its shape: three steps right by the arrow key,
@@ -190,7 +210,9 @@ if check(window is not None, "OK opens the document"):
           f"the pasted copy's picture moved with it ({fill_matrix(document, 1)})")
     chord(window, "ctrl+z")
     settle()
-    check(save_by_keys(document) and fill_matrix(document, 1) == (), "Ctrl+Z takes the pasted copy away")
+    # What stands second now is the second key frame's S2.
+    check(save_by_keys(document) and fill_matrix(document, 1) == (1, 1, 0, 0, 234, 148),
+          f"Ctrl+Z takes the pasted copy away ({fill_matrix(document, 1)})")
     # Scale/Resize: the shape's right handle dragged by half its width
     # stretches shape and picture alike from the left edge.
     chord(window, "ctrl+a")
@@ -237,8 +259,9 @@ if check(window is not None, "OK opens the document"):
     listed = tree_window("Dependencies", timeout=20, what="Ctrl+D opens the dependency list")
     table = find_node(listed, id=1427) if listed else None
     rows = [(r["label"], *r["value"].split("\t")) for r in (table or {}).get("rows", [])]
-    check(rows == [("image", "pictures/picture-fill.png", "S1", "")],
-          f"the list names the picture at its new place, with its shape ({rows})")
+    # Rows of one type keep no order of their own.
+    check(sorted(rows) == [("image", "pictures/picture-fill.png", "S1", ""), ("image", "pictures/second.png", "S2", "")],
+          f"the list names the pictures at their new place, with their shapes ({rows})")
     if listed:
         xdotool("key", "Escape")
         check(window_gone("Dependencies"), "Esc closes the list")

@@ -346,6 +346,22 @@ view = find_node(read_tree(), **{"class": "PellwickStage"})
 check(view is not None and not find_nodes(view, **{"class": "ScrollBar"}),
       "a new user's stage view has no scroll bars")
 
+# OK without a change stores the same values back: no style switch, and
+# neither the palette nor the bars are made again.
+def made_windows(tree):
+    palette = next((w for w in tree["windows"] if w["title"] == "Tools" and w["visible"]), None)
+    bars = [(find_node(tree, id=bar) or {}).get("handle") for bar in (4249, 631)]
+    return [palette and palette.get("handle")] + bars
+
+
+before_ok = made_windows(read_tree())
+if check(preferences() is not None, "Preferences opens for an OK without a change"):
+    button("OK")
+    settle()
+    after_ok = made_windows(read_tree())
+    check(None not in before_ok and after_ok == before_ok,
+          f"OK without a change leaves the palette and the bars as they were ({before_ok}, {after_ok})")
+
 # 1. Cancel after a change on every page keeps everything.
 if check(preferences() is not None, "Preferences opens"):
     font = control("Scripting", 1591)
@@ -477,21 +493,28 @@ stage_bars("after a restart the stage view shows both scroll bars")
 shows("after a restart")
 close_without_saving(program, find_window(TITLE, 10) or window)
 
-# 4. In the wizards style a document for player 9 shows every Scripting row
-# and the mark-of-web box; the trace box's change is kept.
+# 4. In the slide-show style (the one a user can pick outside the two HTML5
+# levels) a document for player 9 shows every Scripting row and the
+# mark-of-web box; the trace box's change is kept.
 with open(REGISTRY) as f:
     text = f.read()
 with open(REGISTRY, "w") as f:
-    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000030b', text))
-program, window = open_document(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
+    f.write(re.sub(r'"nSkillLevel"=dword:[0-9a-fA-F]+', '"nSkillLevel"=dword:0000187c', text))
+program = Program(copy_for_player(document, os.path.join(WORK, "player9.zev"), 9))
+# The style's own question about the document's other objects: No keeps them.
+answer_message("There are non-slideshow (Jssor slider) objects on the canvas. Do you want them deleted?",
+               "the slide-show style asks about the other objects", key="n")
+window = find_window("player9.zev - Pellwick", timeout=30)
+check(window is not None, "the player 9 document opens in the slide-show style")
+settle()
 traced = None
-if check(preferences() is not None, "Preferences opens in the wizards style"):
+if check(preferences() is not None, "Preferences opens in the slide-show style"):
     rows = [30074, 1712, 30076, 30080, 30077, 30079, 30078, 30071, 30085, 1591, 1592]
     scripting = page("Scripting")
     shown = [i for i in rows if find_node(scripting, id=i) is not None]
     check(shown == rows, f"for player 9 the Scripting page shows every row ({shown})")
     marked = find_node(page("Play/Browser"), id=1778)
-    check(marked is not None, "the wizards style shows the mark-of-web box")
+    check(marked is not None, "the slide-show style shows the mark-of-web box")
     traced = 1 if (control("Scripting", 30085) or {}).get("checked") else 0
     click_control_of("Scripting", 30085)
     button("OK")

@@ -256,7 +256,7 @@ if menu_by_clicks(*LINE_COLOR):
 # style's palette has no ellipse button), box (200, 30)-(300, 80).
 s.from_drawer("primitive", 2)
 s.drag(200, 30, 300, 80)
-drawn("ellipse", (200, 30, 300, 80), "ellipse")
+ellipse = drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
 # 3. Star from the primitive button's drawer (a press on its mark, sixth
 # entry), which first asks for its points: Return keeps five.
@@ -272,6 +272,16 @@ drawn("star", (342, 20, 418, 92), "star", slack=3)
 
 # 4. A polygon point by point: three clicks, then a double click on the last one.
 s.palette("nsided")
+# The drawing cross over a dark pixel (the line of the ellipse, no longer
+# selected) takes its light form, 1031; over the white stage it is 377 again.
+dark = next(((x, y) for y in range(52, 59) for x in range(196, 206) if sum(pixel(ellipse, x, y)) < 52), None)
+if check(dark is not None, "the ellipse's line has a dark pixel to point at"):
+    cursors = []
+    for x, y in (dark, (250, 120)):
+        s.move(x, y)
+        settle()
+        cursors.append(read_tree().get("cursor"))
+    check(cursors == [1031, 377], f"the cross is 1031 over the dark line and 377 over white ({cursors})")
 s.click(40, 150)
 s.click(140, 150)
 s.click(140, 230)

@@ -66,8 +66,7 @@ std::string CListsBarBase::LevelText(int level, bool atCreation) {
 
 void CListsBarBase::ShowInterfaceLevel(int level) { SetLabel(ID_LEVEL_LABEL, LevelText(level, false)); }
 
-bool CListsBarBase::AddLevelLabel(int level) {
-    const HFONT font = GetDefaultGuiFont();
+bool CListsBarBase::AddLevelLabel(int level, HFONT font) {
     RECT r = ConvertSlot(671, LevelLabelWidth(font));
     r.top += 3;
     r.bottom -= 3;
@@ -96,14 +95,14 @@ int CListsBarA::CreateControls(CMainFrame* owner) {
     SetSizes(ListButtonSize(m_Screen));
     SetButtons(EntriesFor(level, width, large));
     LoadImageStrip(level == 6213 ? 4840 : owner->GetBars().m_bWideLists ? 4545 : 467, 24);
-    const HFONT font = GetDefaultGuiFont();
+    const HFONT font = owner->GetBars().m_MenuFont;
     RECT zoom = ConvertSlot(4174, 65);
     zoom.bottom = zoom.top + kDropHeight;
     if (!AddCombo(ID_ZOOM_LIST, zoom, font))
         return 0;
     FillZoomList();
     platform::SendMessage(GetItem(ID_ZOOM_LIST), CB_SETCURSEL, 1, 0);
-    if (!AddFiller(ConvertSlot(670, 45), true) || !AddLevelLabel(level))
+    if (!AddFiller(ConvertSlot(670, 45), true) || !AddLevelLabel(level, font))
         return 0;
     return 1;
 }

@@ -286,8 +286,8 @@ public:
 
 protected:
     bool OnBarCommand(platform::UINT id, int code) override { return OnZoomCommand(id, code); }
-    // The level label over slot 671.
-    bool AddLevelLabel(int level);
+    // The level label over slot 671, in `font`.
+    bool AddLevelLabel(int level, platform::HFONT font);
     CZoomTable m_ZoomTable;
 };
 

@@ -688,6 +688,8 @@ int BodyReader::ReadDefinition(const CObjectKind& kind)
     case EDefinitionPlace::FontGlyphs: m_Current.font->AddGlyphParent(shape.release()); break;
     default: m_Doc.AddShapeParent(shape.release()); break;
     }
+    if (m_File.IsPasteReader())
+        read->m_PastedMark = 1;
     if (auto* component = dynamic_cast<CShapeComponent*>(read)) {
         BindComponent(*component);
         if (auto* show = dynamic_cast<CShapeSlideShow*>(component))
@@ -715,6 +717,8 @@ int BodyReader::ReadClip(const CObjectKind& kind)
     }
     if (held)
         m_Current.holders[held].push_back(m_Movie);
+    if (m_File.IsPasteReader())
+        clip->m_PastedMark = 1;
     // A sprite glyph is an outline's stand-in, kept with them.
     if (kind.definitionPlace == EDefinitionPlace::ClipSymbolGlyphs)
         m_Doc.AddSymbolGlyphParent(clip.release());

@@ -403,6 +403,8 @@ bool CEditCommands::PasteObjects(bool completeCopy)
             copy = buffered->Clone();
             if (!copy)
                 continue;
+            if (CShapeParent* shared = copy->GetShape())
+                shared->m_PastedMark = 0;
         }
         frame->InsertShapeByLevel(copy);
         copy->Select();
@@ -459,6 +461,8 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
                 continue;
             made->MoveWithBones(3.0f, 3.0f);
             model = made;
+        } else if (CShapeParent* shared = buffered->GetShape()) {
+            shared->m_PastedMark = 0;
         }
         for (int k = first; k <= last; ++k) {
             CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);

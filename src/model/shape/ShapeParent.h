@@ -675,6 +675,9 @@ public:
     // Set while the definition's own preview movie is written: it is never
     // taken off that movie's stage, so its effect plays to the end.
     int m_PreviewMark = 0;
+    // Read by a reader that pastes another document's objects; the first
+    // paste that shares the definition takes it off.
+    int m_PastedMark = 0;
     int m_UsedMark;
     int m_MaskShown;
     int m_Locked;

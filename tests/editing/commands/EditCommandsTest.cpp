@@ -951,3 +951,37 @@ TEST_F(EditCommandsTest, CopyToNextFrameAddsAFrameOnlyAfterTheLastAndUndoTakesBa
 }
 
 }  // namespace
+
+namespace {
+
+// The buffer carried through its selection document (as into another
+// timeline) comes back on definitions marked pasted; the first paste that
+// shares such a definition takes the mark off, by either paste.
+TEST_F(EditCommandsTest, ACarriedDefinitionIsMarkedPastedUntilAPasteSharesIt)
+{
+    const struct {
+        const char* paste;
+        std::function<bool(CEditCommands&)> run;
+    } pastes[] = {{"Paste Objects", [](CEditCommands& c) { return c.PasteObjects(false); }},
+                  {"Paste Objects to End", [](CEditCommands& c) { return c.PasteObjectsToFrames(0, 1); }}};
+    for (const auto& p : pastes) {
+        Select({0});
+        m_Commands.CopyObjects();
+        CZevMovie& movie = m_Doc.CurrentMovie();
+        std::string buffer = m_Doc.GetWorkingFolder();
+        if (!buffer.empty() && buffer.back() != '\\')
+            buffer += '\\';
+        ASSERT_EQ(movie.WriteSelectionDocument(buffer + "~tempbuf.zev", 1), 1) << p.paste;
+        movie.DeleteBufferObjects();
+        ASSERT_EQ(movie.ReadSelectionDocument(1, 0, 0), 1) << p.paste;
+        ASSERT_EQ(movie.GetBufferShapeCount(), 1) << p.paste;
+        CShapeParent* carried = movie.GetBufferShape(0)->GetShape();
+        EXPECT_EQ(carried->m_PastedMark, 1) << p.paste;
+        EXPECT_EQ(Records(0)[0]->GetShape()->m_PastedMark, 0) << p.paste << ": the copied one is not pasted";
+        ASSERT_TRUE(p.run(m_Commands)) << p.paste;
+        EXPECT_EQ(Records(0).back()->GetShape(), carried) << p.paste << ": the paste shares the definition";
+        EXPECT_EQ(carried->m_PastedMark, 0) << p.paste;
+    }
+}
+
+}  // namespace
