@@ -1220,11 +1220,12 @@ def span_drags(score, dx, dy, path, frames):
     top = dy + 42
     end = 153 + 8 * frames - 2  # x of the frame after the last, less 2
     highest = int(end - 5.6)
-    # Moves of the pointer after the press (in the list); those past a limit are ignored.
+    # Moves of the pointer after the press (in the list); those past a limit
+    # are ignored, so each case's last move lies just past it.
     cases = (([], made, "let go where it was pressed, it keeps its length"),
-             ([highest, highest + 40], int((highest - first + 3.2) // 8),
+             ([highest, end - 1], int((highest - first + 3.2) // 8),
               "dragged past the movie's end, it stops 5.6 pixels short of the frame after it"),
-             ([first + 8 + 1, first - 40], 1, "dragged to the left, it keeps one frame"))
+             ([first + 8 + 1, first + 3], 1, "dragged to the left, it keeps one frame"))
     for moves, want, what in cases:
         right = first + 8 * (fade_in(save=False) or made) - 2
         span_drag(score, dx + right - 3, top + 9, [dx + to for to in moves])
