@@ -1305,6 +1305,31 @@ if score is not None:
     edge = list_right(line)
     check(line[edge - 4 - (edge - dx - 153) % 8] == GRID,
           f"the actions page's grid reaches the frame the edge cuts ({line[edge - 12:edge + 1]})")
+    # On the story board page a click on the ruler centres the board on that
+    # frame: the first frame shown is the frame less half the thumbnails.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
+    settle()
+
+    def first_shown():
+        # The window takes the page's title.
+        bar = find_node(tree_window("Story Board", 5) or {}, **{"class": "ScrollBar", "id": 1382}) or {}
+        return bar.get("pos", 0)
+
+    start = first_shown()
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (50 - start)), str(dy + 30), "click", "1")
+    settle()
+    centred = first_shown()
+    half = 50 - centred if isinstance(centred, int) else 0
+    check(0 < half < 50, f"a click on frame 51 of the ruler shows the board from frame {centred + 1 if centred else centred}")
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (60 - centred)), str(dy + 30), "click", "1")
+    settle()
+    check(first_shown() == 60 - half, f"and one on frame 61 from frame {61 - half} ({first_shown()})")
+    # The last key frame: the board ends with it, 2 * half + 1 thumbnails.
+    last = opened + 100 - 1
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (last - first_shown())), str(dy + 30), "click", "1")
+    settle()
+    check(first_shown() == last - 2 * half, f"and one on the last, frame {last + 1}, from frame {last - 2 * half + 1}, "
+          f"no further ({first_shown()})")
 
 close_without_saving(program, window)
 finish()
