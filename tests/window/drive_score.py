@@ -30,7 +30,8 @@ with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
-The duration's Default Settings... opens its own dialog without the help
+In seconds, 0.25 pasted into the duration is shown 0.250, and "2..5" pasted
+is refused. The duration's Default Settings... opens its own dialog without the help
 and Default Settings... buttons; a key frame set to the document's default
 follows a later default, and is saved so.
 The score's size grip drags it no smaller than it was made; made larger, it
@@ -392,6 +393,29 @@ def duration_typed(text, title=DURATION):
     settle()
 
 
+def duration_pasted(text, title=DURATION):
+    """`text` put on the clipboard by xclip and pasted over the value box's
+    text; False when xclip is missing."""
+    if not shutil.which("xclip"):
+        print("skipped: pasting needs xclip")
+        return False
+    holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE, env=ENV,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+    try:
+        holder.stdin.write(text)
+        holder.stdin.close()
+        held = lambda _: subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                                        text=True, timeout=10).stdout == text
+        wait_for(held, 20, f"xclip holds {text}")
+        click_node(find_node(tree_window(title, 5) or {}, id=1717))
+        xdotool("key", "ctrl+a", "ctrl+v")
+        settle()
+    finally:
+        holder.kill()
+        holder.wait()
+    return True
+
+
 def duration_units(rate):
     """The duration dialog's units at `rate` frames per second: in seconds the
     tween count n reads (n + 1) / rate with three decimals; 1 typed there is
@@ -413,6 +437,10 @@ def duration_units(rate):
     check(value() == want, f"in seconds {tweens} tweens read {want} ({value()!r})")
     seconds = [("%#8.3f" % ((n + 1) / rate)).strip() for n in counts]
     check(presets() == seconds, f"and the presets in seconds ({presets()[:4]}...)")
+    # Pasted whole: 0.25 s is 3 tweens, shown 0.250; "2..5" fails at its second point.
+    for text, want in (("0.25", "0.250"), ("2..5", "0.250")):
+        if duration_pasted(text):
+            check(value() == want, f"{text} pasted in seconds shows {want} ({value()!r})")
     typed("1")
     check(value() == "1.000", f"1 typed in seconds shows 1.000 at once ({value()!r})")
     unit("tweens")
