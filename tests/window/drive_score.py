@@ -1333,6 +1333,24 @@ if score is not None:
     edge = list_right(line)
     check(line[edge - 4 - (edge - dx - 153) % 8] == GRID,
           f"the actions page's grid reaches the frame the edge cuts ({line[edge - 12:edge + 1]})")
+    # Play Movie on key frame 2: Shift Left moves it to the first key frame,
+    # and there Shift Left again does nothing (the action stays, once).
+    path = later if "later" in globals() else document
+    for frame in (1, 0):
+        xdotool("mousemove", "--window", score, str(dx + 153 + 8 * frame), str(dy + 42 + 9), "click", "3")
+        rows = wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10, "the mark's menu") or []
+        left = next((r for r in rows if r["label"].replace("&", "").strip() == "Shift Left"), None)
+        if not check(left is not None, f"the menu of key frame {frame + 1}'s mark offers Shift Left"):
+            xdotool("key", "Escape")
+            break
+        click_node(left)
+        settle()
+        save_by_keys(path)
+        text = open(path, "rb").read().replace(b"\r", b"").decode("latin-1")
+        held = ["$plm$" in f for f in text.split("$kf$\n")[1:]]
+        check(held.index(True) == 0 and held.count(True) == 1 and text.count("$plm$") == 1,
+              f"Shift Left on key frame {frame + 1} leaves Play Movie on the first key frame, once "
+              f"({[i for i, h in enumerate(held) if h]})")
     # On the story board page a click on the ruler centres the board on that
     # frame: the first frame shown is the frame less half the thumbnails.
     xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
