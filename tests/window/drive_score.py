@@ -1348,7 +1348,7 @@ if score is not None:
         save_by_keys(path)
         text = open(path, "rb").read().replace(b"\r", b"").decode("latin-1")
         held = ["$plm$" in f for f in text.split("$kf$\n")[1:]]
-        check(held.index(True) == 0 and held.count(True) == 1 and text.count("$plm$") == 1,
+        check(held[:1] == [True] and held.count(True) == 1 and text.count("$plm$") == 1,
               f"Shift Left on key frame {frame + 1} leaves Play Movie on the first key frame, once "
               f"({[i for i, h in enumerate(held) if h]})")
     # On the story board page a click on the ruler centres the board on that
