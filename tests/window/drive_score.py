@@ -1181,7 +1181,7 @@ if made:
 # frames holding S1 and S2. The frame the list's right edge cuts is drawn up
 # to the edge, its grid line and its marker; the current frame's column is
 # shaded only when it lies wholly inside. The actions page's grid likewise.
-GRID, CURRENT_COLUMN = (224, 224, 224), (255, 224, 193)
+GRID, CURRENT_COLUMN, ACTION_MARK = (224, 224, 224), (255, 224, 193), (160, 32, 32)
 
 
 def row_pixels(shot, y):
@@ -1351,6 +1351,22 @@ if score is not None:
         check(held[:1] == [True] and held.count(True) == 1 and text.count("$plm$") == 1,
               f"Shift Left on key frame {frame + 1} leaves Play Movie on the first key frame, once "
               f"({[i for i, h in enumerate(held) if h]})")
+    # A second Play Movie on the first key frame ("+ event" adds to the current
+    # one): a second row of that kind, each row with its mark there.
+    add = find_node(tree_window("Actions and Sounds", 5) or {}, id=1663)
+    rows = menu_of(add, "+ event opens its menu") if add else []
+    play = next((r for r in rows if r["label"].strip() == "Play Movie"), None)
+    if check(play is not None, "+ event offers Play Movie"):
+        click_node(play)
+        settle()
+        save_by_keys(path)
+        first = open(path, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1]
+        shot = screenshot(score, "two-actions")
+        marks = [row_pixels(shot, dy + 42 + 19 * i + 9)[dx + 153] for i in range(3)]
+        check(first.count("$plm$") == 2 and marks[:2] == [ACTION_MARK] * 2 and marks[2] != ACTION_MARK,
+              f"two Play Movies on the first key frame show in two rows ({first.count('$plm$')} saved, marks {marks})")
+    else:
+        xdotool("key", "Escape")
     # On the story board page a click on the ruler centres the board on that
     # frame: the first frame shown is the frame less half the thumbnails.
     xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
