@@ -40,7 +40,10 @@ At the end S3 gets a fade in; its span's edge dragged on the effects page
 keeps its length when let go unmoved, stops 5.6 pixels short of the frame
 after the last, and keeps one frame. With 100 key frames more the list's
 right edge cuts a frame: its grid line and marker show up to the edge, its
-column is shaded only whole, and a fade-in edge stops short of it.
+column is shaded only whole, and a fade-in edge stops short of it. On the
+actions page Play Movie shifted left onto the first key frame stays there
+when shifted left again, and a second one there shows in a second row. On
+the story board page a click on the ruler centres the board on that frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
