@@ -38,6 +38,7 @@ bool EffectSpanDrag::Begin(CShapeParent* row, const EffectSpans& spans, const Sc
         return false;
     }
     shape = row;
+    pressX = x;
     rect = entrance ? in : out;
     active = true;
     return true;
@@ -50,6 +51,8 @@ void EffectSpanDrag::Arm(ui::CEffectsWndBtn& popup) const
     popup.m_bDragEnd = entrance;
     popup.m_MinX = lowest;
     popup.m_MaxX = highest;
+    popup.m_PressX = pressX;
+    popup.m_bMoved = false;
     popup.m_WindowRect.left = rect.left;
     popup.m_WindowRect.right = rect.right;
 }

@@ -25,6 +25,7 @@ struct EffectSpanDrag {
     bool entrance = false;
     SpanPixels rect;        // the span as dragged so far
     int lowest = 0, highest = 0;  // where the dragged edge may go
+    int pressX = 0;
     bool active = false;
 
     bool Active() const { return active; }

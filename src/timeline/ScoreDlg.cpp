@@ -551,14 +551,14 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
     dc.SetTextColor(ui::RGB(0, 0, 0));
     DrawKindIcons(dc, row, top);
     // The frame cells: the current frame's column, the grid, the markers.
+    // The frame the right edge cuts is drawn clipped; its column only whole.
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
-    for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
+    const int last = g.LastDrawnFrame(row.FrameCount(), width);
+    for (int f = m_nFirstVisible; f <= last; ++f) {
         const int x = g.CentreX(f);
-        if (x + 4 > width)
-            break;
-        if (f == current)
+        if (f == current && x + 4 <= width)
             dc.FillSolidRect(x - 3, top, 7, kRowHeight - 1, kCurrentColumn);
-        else if (f != current + 1)
+        else if (f != current && f != current + 1)
             dc.FillSolidRect(x - 4, top, 1, kRowHeight - 1, kGrid);
         if (m_Drag.shape == row.GetShape() && f == m_Drag.over && f != m_Drag.from)
             dc.FrameRect(RECT{x - 4, top + 4, x + 5, top + 15}, kSelectedMarker);
@@ -577,6 +577,9 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
                     dc.SetPixel(x - 2 + dx, top + 7 + dy, kSelectedMarker);
             }
     }
+    // The cell border after the row's last frame closes the grid.
+    if (last >= m_nFirstVisible && g.CentreX(last) + 4 < width)
+        dc.FillSolidRect(g.CentreX(last) + 4, top, 1, kRowHeight - 1, kGrid);
 }
 
 void CScoreDlg::DrawGroupBox(ui::CDC& dc, const CScoreItem& row, int top, COLORREF minusPen) const
@@ -747,8 +750,13 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
             const auto& row = static_cast<const CEffectScoreItem&>(*m_EffectRows[static_cast<std::size_t>(index)]);
             RECT client{};
             GetClientRect(&client);
-            if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), ScoreGeometry{FrameAreaLeft(), m_nFirstVisible},
-                                 row.FrameCount() - 1, client.right, point.x))
+            // The last frame in view bounds a span without an exit: the
+            // last whose marker ends inside the list, or the row's last.
+            const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
+            int last = g.LastDrawnFrame(row.FrameCount(), client.right);
+            if (g.CentreX(last) + 3 > client.right)
+                --last;
+            if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), g, last, client.right, point.x))
                 ShowDragPopup(kListTop + (index - m_nTopRow) * kRowHeight);
             return;
         }

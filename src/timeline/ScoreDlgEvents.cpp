@@ -84,10 +84,9 @@ void CScoreDlg::DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, 
     dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
     const ScoreGeometry g{FrameAreaLeft(), m_nFirstVisible};
     const CZevDoc* doc = m_Host.GetScoreDocument();
-    for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
+    const int last = g.LastDrawnFrame(row.FrameCount(), width);
+    for (int f = m_nFirstVisible; f <= last; ++f) {
         const int x = g.CentreX(f);
-        if (x + 4 > width)
-            break;
         dc.FillSolidRect(x - 4, top, 1, kRowHeight - 1, kGrid);
         const bool chosen = doc && m_Choice.keyFrame == SceneStart() + f &&
                             ((row.IsAction() && m_Choice.action &&
@@ -104,6 +103,8 @@ void CScoreDlg::DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, 
             dc.FillSolidRect(x - 2, top + 8, 5, 3, kSoundPlaysOnColour);
         }
     }
+    if (last >= m_nFirstVisible && g.CentreX(last) + 4 < width)
+        dc.FillSolidRect(g.CentreX(last) + 4, top, 1, kRowHeight - 1, kGrid);
 }
 
 void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const

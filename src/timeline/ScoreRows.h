@@ -4,6 +4,7 @@
 // refresh and never write to it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -317,6 +318,15 @@ struct ScoreGeometry {
     int firstVisible = 0;
 
     int CentreX(int frame) const { return frameAreaLeft - kCellWidth * firstVisible + kCellWidth * frame; }
+    // The last frame a row draws: the first whose marker runs past the right
+    // edge is drawn clipped and ends the row.
+    int LastDrawnFrame(int frameCount, int right) const
+    {
+        int f = firstVisible;
+        while (f + 1 < frameCount && CentreX(f) + 3 <= right)
+            ++f;
+        return std::min(f, frameCount - 1);
+    }
     // The frame whose cell holds x (from x - 4 to x + 4), or -1 left of the area.
     int FrameAt(int x) const;
 };

@@ -30,8 +30,20 @@ with its thumb to the bar's end.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
+In seconds, 0.25 pasted into the duration is shown 0.250, and "2..5" pasted
+is refused. The duration's Default Settings... opens its own dialog without the help
+and Default Settings... buttons; a key frame set to the document's default
+follows a later default, and is saved so.
 The score's size grip drags it no smaller than it was made; made larger, it
 opens again at that size.
+At the end S3 gets a fade in; its span's edge dragged on the effects page
+keeps its length when let go unmoved, stops 5.6 pixels short of the frame
+after the last, and keeps one frame. With 100 key frames more the list's
+right edge cuts a frame: its grid line and marker show up to the edge, its
+column is shaded only whole, and a fade-in edge stops short of it. On the
+actions page Play Movie shifted left onto the first key frame stays there
+when shifted left again, and a second one there shows in a second row. On
+the story board page a click on the ruler centres the board on that frame.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -358,35 +370,64 @@ def objects_and_tweens(frames):
     return out
 
 
+DURATION = "Between This Key Frame and Next"
+
+
+def duration_value(title=DURATION):
+    node = find_node(tree_window(title, 5) or {}, id=1717) or {}
+    edit = next((n for n in find_nodes(node) if n.get("class") == "Edit"), node)
+    return (edit.get("text") or "").strip()
+
+
+def duration_unit(label, title=DURATION):
+    click_node(find_node(tree_window(title, 5) or {}, id=1718))
+    row = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
+                                   for r in n.get("rows", []) if r["label"] == label), None), 10,
+                   f"the unit list offers {label}")
+    if row:
+        click_node(row)
+        settle()
+
+
+def duration_typed(text, title=DURATION):
+    click_node(find_node(tree_window(title, 5) or {}, id=1717))
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", text)
+    settle()
+
+
+def duration_pasted(text, title=DURATION):
+    """`text` put on the clipboard by xclip and pasted over the value box's
+    text; False when xclip is missing."""
+    if not shutil.which("xclip"):
+        print("skipped: pasting needs xclip")
+        return False
+    holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE, env=ENV,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+    try:
+        holder.stdin.write(text)
+        holder.stdin.close()
+        held = lambda _: subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=ENV, capture_output=True,
+                                        text=True, timeout=10).stdout == text
+        wait_for(held, 20, f"xclip holds {text}")
+        click_node(find_node(tree_window(title, 5) or {}, id=1717))
+        xdotool("key", "ctrl+a", "ctrl+v")
+        settle()
+    finally:
+        holder.kill()
+        holder.wait()
+    return True
+
+
 def duration_units(rate):
     """The duration dialog's units at `rate` frames per second: in seconds the
     tween count n reads (n + 1) / rate with three decimals; 1 typed there is
     rate - 1 tweens, shown at once as 1.000; back in tweens the count shows,
     and a point typed there falls back to it."""
-    title = "Between This Key Frame and Next"
-
-    def value():
-        node = find_node(tree_window(title, 5) or {}, id=1717) or {}
-        edit = next((n for n in find_nodes(node) if n.get("class") == "Edit"), node)
-        return (edit.get("text") or "").strip()
-
-    def unit(label):
-        click_node(find_node(tree_window(title, 5) or {}, id=1718))
-        row = wait_for(lambda t: next((r for n in find_nodes(t, **{"class": "ComboLBox", "visible": True})
-                                       for r in n.get("rows", []) if r["label"] == label), None), 10,
-                       f"the unit list offers {label}")
-        if row:
-            click_node(row)
-            settle()
-
-    def typed(text):
-        click_node(find_node(tree_window(title, 5) or {}, id=1717))
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "20", text)
-        settle()
+    value, unit, typed = duration_value, duration_unit, duration_typed
 
     def presets():
-        node = find_node(tree_window(title, 5) or {}, id=1717) or {}
+        node = find_node(tree_window(DURATION, 5) or {}, id=1717) or {}
         return [r["label"].strip() for r in node.get("rows", [])]
 
     counts = list(range(19)) + [20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 160]
@@ -399,6 +440,10 @@ def duration_units(rate):
     check(value() == want, f"in seconds {tweens} tweens read {want} ({value()!r})")
     seconds = [("%#8.3f" % ((n + 1) / rate)).strip() for n in counts]
     check(presets() == seconds, f"and the presets in seconds ({presets()[:4]}...)")
+    # Pasted whole: 0.25 s is 3 tweens, shown 0.250; "2..5" fails at its second point.
+    for text, want in (("0.25", "0.250"), ("2..5", "0.250")):
+        if duration_pasted(text):
+            check(value() == want, f"{text} pasted in seconds shows {want} ({value()!r})")
     typed("1")
     check(value() == "1.000", f"1 typed in seconds shows 1.000 at once ({value()!r})")
     unit("tweens")
@@ -406,6 +451,29 @@ def duration_units(rate):
     for text, what in ((".", "a point"), ("-", "a minus sign"), (" ", "a blank")):
         typed(text)
         check(value() == str(rate - 1), f"{what} typed in tweens falls back to the count ({value()!r})")
+
+
+def default_settings(tweens, expect_shown=None):
+    """Default Settings... of the open duration dialog: its own template,
+    without the help and Default Settings... buttons; `tweens` typed there
+    and OK. The outer dialog keeps its value."""
+    before = duration_value()
+    click_node(find_node(tree_window(DURATION, 5) or {}, id=1719))
+    shown = tree_window("Default Settings", 10, "Default Settings... opens Default Settings")
+    if not shown:
+        return False
+    if expect_shown is not None:
+        check(duration_value("Default Settings") == expect_shown,
+              f"Default Settings shows the document's default, {expect_shown} ({duration_value('Default Settings')!r})")
+    buttons = [n["id"] for n in find_nodes(shown) if n.get("id") in (1674, 1719) and n.get("visible")]
+    check(buttons == [], f"Default Settings shows no help nor Default Settings... button ({buttons})")
+    if duration_value("Default Settings") and "." in duration_value("Default Settings"):
+        duration_unit("tweens", "Default Settings")
+    duration_typed(str(tweens), "Default Settings")
+    xdotool("key", "Return")
+    check(window_gone("Default Settings"), "OK closes Default Settings")
+    check(duration_value() == before, f"the key frame's own value stays as it was ({duration_value()!r}, {before!r})")
+    return True
 
 
 def pixels(path, points):
@@ -958,12 +1026,35 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
             defaults = find_node(tree_window("Between This Key Frame and Next", 5) or {}, id=1719)
             check(defaults is not None and defaults["visible"], "with its Default Settings... button")
             duration_units(16)
-            xdotool("key", "Escape")
-            check(window_gone("Between This Key Frame and Next"), "Escape closes it")
+            # The document's default made 7, and the key frame set to 7 too:
+            # it follows the default, so a default of 9 is its duration next.
+            if default_settings(7):
+                duration_typed("7")
+                xdotool("key", "Return")
+                check(window_gone(DURATION), "OK closes the duration")
+                for default, shown in ((9, "7"), (None, "9")):
+                    xdotool("mousemove", "--window", events_overview, str(x - 12), str(y + 6), "click", "1")
+                    if not check(find_window(DURATION, timeout=10) is not None, "the ... button opens it again"):
+                        break
+                    settle()
+                    check(duration_value() == shown, f"the key frame's duration reads {shown} ({duration_value()!r})")
+                    if default is not None:
+                        default_settings(default, expect_shown="7")
+                    xdotool("key", "Escape")
+                    window_gone(DURATION)
+            else:
+                xdotool("key", "Escape")
+            check(window_gone(DURATION), "Escape closes it")
     settle()
     xdotool("mousemove", "--window", events_overview, "300", "150", "click", "1")
     xdotool("key", "Escape")
     check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
+    frames = save_and_read()
+    whole = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    default = re.search(r"\$dt\$\n(\d+)", whole)
+    stop = next((t for f, (_, t) in zip(frames, objects_and_tweens(frames)) if "$stm$" in f), None)
+    check(stop == -1 and default and default.group(1) == "9",
+          f"saved, the key frame follows the document's default of 9 (own count {stop}, $dt$ {default and default.group(1)})")
 
 # 12. The actions and sounds page's "+ event": the page's own short list,
 # without the sound entries in the HTML5 style; Play Movie goes to the
@@ -1114,6 +1205,222 @@ if made:
     kept = dict(re.findall(r'"(\w+)"=dword:([0-9a-f]+)', section.group(1))) if section else {}
     check([int(kept.get(k, "0"), 16) for k in ("CX", "CY")] == grown[2:],
           f"the profile keeps the score's size ({kept}, {grown[2:]})")
+
+# A scene wider than the list: Duplicate Last Frame... gives 100 more key
+# frames holding S1 and S2. The frame the list's right edge cuts is drawn up
+# to the edge, its grid line and its marker; the current frame's column is
+# shaded only when it lies wholly inside. The actions page's grid likewise.
+GRID, CURRENT_COLUMN, ACTION_MARK = (224, 224, 224), (255, 224, 193), (160, 32, 32)
+
+
+def row_pixels(shot, y):
+    w, _, p = read_ppm(shot)
+    return [tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)]
+
+
+def list_right(line):
+    """The last column of a row's line that the list draws (white or grid)."""
+    return max(x for x, c in enumerate(line) if c in ((255, 255, 255), GRID))
+
+
+def saved_fade_in(path, save=True):
+    """S3's fade-in length as saved (Ctrl+S first unless `save` is false)."""
+    if save:
+        save_by_keys(path)
+    found = re.search(r"\$fai\$\r?\n\$nk\$\r?\n(\d+)", open(path, "rb").read().decode("latin-1"))
+    return found and int(found.group(1))
+
+
+def span_drag(score, x, y, moves):
+    """The left button down at (x, y) of the score, the pointer moved to each x of `moves`, let go."""
+    xdotool("mousemove", "--window", score, str(x), str(y), "mousedown", "1")
+    for to in moves:
+        xdotool("mousemove", "--window", score, str(to), str(y))
+        settle()
+    xdotool("mouseup", "1")
+    settle()
+
+
+def span_drags(score, dx, dy, path, frames):
+    """S3 given a fade in on the effects page; its span's right edge dragged:
+    let go where it was pressed, it keeps its length; dragged past the
+    movie's end it stops 5.6 pixels short of the frame after the last one;
+    dragged to the left it keeps one frame. Each length as saved."""
+    def fade_in(save=True):
+        return saved_fade_in(path, save)
+
+    xdotool("mousemove", "--window", score, str(dx + 2 + 122 + 60), str(dy + 10), "click", "1")
+    tree_window("Effects", 10, "the effects page for S3's fade in")
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 42 + 9), "click", "1")  # S3's name
+    settle()
+    rows = menu_of(find_node(tree_window("Effects") or {}, id=1536), "the add button opens its menu")
+    fade = next((r for r in rows if r["label"].strip() == "Fade/Size..."), None)
+    if not check(fade is not None, "the add menu offers Fade/Size..."):
+        xdotool("key", "Escape")
+        return
+    click_node(fade)
+    dialog = tree_window("Fade and Size Transitions", 15, "Fade/Size... opens for S3")
+    if not dialog:
+        return
+    click_node(find_node(dialog, id=1702))
+    if tree_window("Initial Fade In", 10, "the fade in asks for its key frames"):
+        xdotool("key", "Return")
+        window_gone("Initial Fade In")
+    settle()
+    click_node(find_node(tree_window("Fade and Size Transitions", 5) or {}, id=1))
+    window_gone("Fade and Size Transitions")
+    settle()
+    made = fade_in()
+    if not check(made, f"S3 is saved with a fade in ({made})"):
+        return
+    first = 153 - 2  # S3's span starts at its first key frame, the first
+    top = dy + 42
+    end = 153 + 8 * frames - 2  # x of the frame after the last, less 2
+    highest = int(end - 5.6)
+    # Moves of the pointer after the press (in the list); those past a limit
+    # are ignored, so each case's last move lies just past it.
+    cases = (([], made, "let go where it was pressed, it keeps its length"),
+             ([highest, end - 1], int((highest - first + 3.2) // 8),
+              "dragged past the movie's end, it stops 5.6 pixels short of the frame after it"),
+             ([first + 8 + 1, first + 3], 1, "dragged to the left, it keeps one frame"))
+    for moves, want, what in cases:
+        right = first + 8 * (fade_in(save=False) or made) - 2
+        span_drag(score, dx + right - 3, top + 9, [dx + to for to in moves])
+        got = fade_in()
+        check(got == want, f"S3's fade in, {what} ({got} frames, {want} wanted)")
+
+
+score = find_window("Score/Timeline", timeout=10) if showing("Score/Timeline") else None
+if score is not None:
+    s1 = dy + 42 + 2 * 19  # the bottom row
+    # The document open now (the player 9 copy): a line closes each row's grid
+    # at the border after its last frame.
+    opened = open(later if "later" in globals() else document, "rb").read().count(b"$kf$")
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
+    settle()
+    line = row_pixels(screenshot(score, "closing"), s1 + 1)
+    closing = dx + 153 + 8 * (opened - 1) + 4
+    check(line[closing] == GRID and line[closing + 1] != GRID,
+          f"a grid line closes the row after its {opened} key frames ({line[closing - 1:closing + 2]})")
+    effects_tab = (str(dx + 2 + 122 + 60), str(dy + 10))
+    span_drags(score, dx, dy, later if "later" in globals() else document, opened)
+    xdotool("mousemove", "--window", score, *effects_tab, "click", "1")
+    length = find_node(tree_window("Effects", 10, "the effects page for its length button") or {}, id=1632)
+    rows = menu_of(length, "the length button opens its menu") if length else []
+    duplicate = next((r for r in rows if r["label"].strip() == "Duplicate Last Frame..."), None)
+    if check(duplicate is not None, "the length menu offers Duplicate Last Frame..."):
+        click_node(duplicate)
+        if check(tree_window("Number of Frames", 10) is not None, "Duplicate Last Frame... asks for the number"):
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "20", "100")
+            xdotool("key", "Return")
+            window_gone("Number of Frames")
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
+    settle()
+    right = list_right(row_pixels(screenshot(score, "wide"), s1 + 1))
+    # Widen the score until the edge cuts a frame at its centre (any row's line shows the edge).
+    grow = (dx + 153 - right) % 8
+    if grow:
+        grip_drag(grow, 0)
+        settle()
+    shot = screenshot(score, "wide-cut")
+    right = list_right(row_pixels(shot, s1 + 1))
+    # The row whose object the duplicated key frames hold: markers to the edge.
+    s1 = max((dy + 42 + 19 * i for i in range(3)),
+             key=lambda top: row_pixels(shot, top + 7)[right - 80:right].count(MARKER_PEN))
+    check((right - dx - 153) % 8 == 0, f"the list's last column is a frame's centre ({right})")
+    marker, line = row_pixels(shot, s1 + 7), row_pixels(shot, s1 + 1)
+    check(marker[right] == MARKER_PEN and marker[right - 1] == MARKER_PEN,
+          f"the frame the edge cuts shows its marker up to the edge ({marker[right - 2:right + 1]})")
+    check(line[right - 4] == GRID, f"and its grid line ({line[right - 4]})")
+    # S3's fade in (one frame now), without a fade out: its edge stops 5.6
+    # pixels short of the frame the edge cuts, the one after the last in view.
+    cut = (right - dx - 153) // 8
+    path = later if "later" in globals() else document
+    if saved_fade_in(path, save=False):
+        xdotool("mousemove", "--window", score, *effects_tab, "click", "1")
+        settle()
+        span_drag(score, dx + 154, dy + 42 + 9, [right - 8, right])
+        got = saved_fade_in(path)
+        check(got == cut - 1, f"in the wide scene S3's fade in stops short of the frame the edge cuts ({got}, {cut - 1})")
+        xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
+        settle()
+    # The cut frame made current: no column; the one before it: a whole column.
+    for at, whole in ((right - 1, False), (right - 9, True)):
+        xdotool("mousemove", "--window", score, str(at), str(s1 + 9), "click", "1")
+        settle()
+        line = row_pixels(screenshot(score, "wide-current"), s1 + 1)
+        shaded = [x for x, c in enumerate(line) if c == CURRENT_COLUMN]
+        edge = list_right(line)
+        check(shaded == [] or (len(shaded) == 7 and shaded[-1] - shaded[0] == 6 and shaded[-1] < edge),
+              f"the current frame's column is shaded only whole ({shaded[:1]}..{shaded[-1:]}, edge {edge})")
+        if whole:
+            check(len(shaded) == 7, f"the frame left of the cut one, current, is shaded ({len(shaded)} columns)")
+    xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
+    settle()
+    line = row_pixels(screenshot(score, "wide-actions"), dy + 42 + 1)
+    edge = list_right(line)
+    check(line[edge - 4 - (edge - dx - 153) % 8] == GRID,
+          f"the actions page's grid reaches the frame the edge cuts ({line[edge - 12:edge + 1]})")
+    # Play Movie on key frame 2: Shift Left moves it to the first key frame,
+    # and there Shift Left again does nothing (the action stays, once).
+    path = later if "later" in globals() else document
+    for frame in (1, 0):
+        xdotool("mousemove", "--window", score, str(dx + 153 + 8 * frame), str(dy + 42 + 9), "click", "3")
+        rows = wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10, "the mark's menu") or []
+        left = next((r for r in rows if r["label"].replace("&", "").strip() == "Shift Left"), None)
+        if not check(left is not None, f"the menu of key frame {frame + 1}'s mark offers Shift Left"):
+            xdotool("key", "Escape")
+            break
+        click_node(left)
+        settle()
+        save_by_keys(path)
+        text = open(path, "rb").read().replace(b"\r", b"").decode("latin-1")
+        held = ["$plm$" in f for f in text.split("$kf$\n")[1:]]
+        check(held[:1] == [True] and held.count(True) == 1 and text.count("$plm$") == 1,
+              f"Shift Left on key frame {frame + 1} leaves Play Movie on the first key frame, once "
+              f"({[i for i, h in enumerate(held) if h]})")
+    # A second Play Movie on the first key frame ("+ event" adds to the current
+    # one): a second row of that kind, each row with its mark there.
+    add = find_node(tree_window("Actions and Sounds", 5) or {}, id=1663)
+    rows = menu_of(add, "+ event opens its menu") if add else []
+    play = next((r for r in rows if r["label"].strip() == "Play Movie"), None)
+    if check(play is not None, "+ event offers Play Movie"):
+        click_node(play)
+        settle()
+        save_by_keys(path)
+        first = open(path, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1]
+        shot = screenshot(score, "two-actions")
+        marks = [row_pixels(shot, dy + 42 + 19 * i + 9)[dx + 153] for i in range(3)]
+        check(first.count("$plm$") == 2 and marks[:2] == [ACTION_MARK] * 2 and marks[2] != ACTION_MARK,
+              f"two Play Movies on the first key frame show in two rows ({first.count('$plm$')} saved, marks {marks})")
+    else:
+        xdotool("key", "Escape")
+    # On the story board page a click on the ruler centres the board on that
+    # frame: the first frame shown is the frame less half the thumbnails.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
+    settle()
+
+    def first_shown():
+        # The window takes the page's title.
+        bar = find_node(tree_window("Story Board", 5) or {}, **{"class": "ScrollBar", "id": 1382}) or {}
+        return bar.get("pos", 0)
+
+    start = first_shown()
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (50 - start)), str(dy + 30), "click", "1")
+    settle()
+    centred = first_shown()
+    half = 50 - centred if isinstance(centred, int) else 0
+    check(0 < half < 50, f"a click on frame 51 of the ruler shows the board from frame {centred + 1 if centred else centred}")
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (60 - centred)), str(dy + 30), "click", "1")
+    settle()
+    check(first_shown() == 60 - half, f"and one on frame 61 from frame {61 - half} ({first_shown()})")
+    # The last key frame: the board ends with it, 2 * half + 1 thumbnails.
+    last = opened + 100 - 1
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8 * (last - first_shown())), str(dy + 30), "click", "1")
+    settle()
+    check(first_shown() == last - 2 * half, f"and one on the last, frame {last + 1}, from frame {last - 2 * half + 1}, "
+          f"no further ({first_shown()})")
 
 close_without_saving(program, window)
 finish()

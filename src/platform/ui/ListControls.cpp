@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Ascii.h"
+#include "platform/Clipboard.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
@@ -334,7 +335,8 @@ void ComboSelect(HWND combo, int index) {
 }
 
 // Typing into a box with an edit field: characters go to the end of its
-// text, Backspace takes the last one; the parent hears CBN_EDITCHANGE.
+// text, Backspace takes the last one, Ctrl+V adds the clipboard's first
+// line; the parent hears CBN_EDITCHANGE.
 bool ComboEditChar(HWND combo, WPARAM ch)
 {
     if ((GetStyle(combo) & 0x3) != CBS_DROPDOWN)
@@ -346,13 +348,18 @@ bool ComboEditChar(HWND combo, WPARAM ch)
     }
     const bool chosen = GetWindowLong(combo, kTextChosen) != 0;
     std::string text = chosen ? std::string() : GetWindowText(combo);
+    const auto limit = static_cast<std::size_t>(GetWindowLong(combo, kTextLimit));
     if (ch == VK_BACK) {
         if (text.empty() && !chosen)
             return true;
         if (!text.empty())
             text.pop_back();
+    } else if (ch == 0x16) {  // Ctrl+V
+        const std::string pasted = GetClipboardText();
+        text += pasted.substr(0, pasted.find_first_of("\r\n"));
+        if (limit > 0 && text.size() > limit)
+            text.resize(limit);
     } else if (ch >= ' ' && ch != 0x7F) {
-        const auto limit = static_cast<std::size_t>(GetWindowLong(combo, kTextLimit));
         if (limit > 0 && text.size() >= limit)
             return true;
         text += static_cast<char>(ch);

@@ -11,6 +11,9 @@ void CEffectsWndBtn::DrawItem(CDC& dc, const RECT& rect, unsigned, unsigned) {
 }
 
 bool CEffectsWndBtn::FollowTo(int x) {
+    if (!m_bMoved && x == m_PressX)
+        return false;
+    m_bMoved = true;
     if (m_bDragStart) {
         if (x < m_MinX || x >= m_MaxX || x == m_WindowRect.left)
             return false;

@@ -33,6 +33,10 @@ public:
     bool m_bDragStart = false;  // the left edge follows
     int m_ScrollX = 0;          // this window's left edge in the owner's coordinates
     int m_MinX = 0, m_MaxX = 0;
+    // Where the button went down, in the owner's coordinates: a move that
+    // stays there (the press brings one) moves no edge.
+    int m_PressX = 0;
+    bool m_bMoved = false;
     RECT m_ItemRect{};
     RECT m_WindowRect{};  // the span as dragged, in the owner's coordinates
 };
