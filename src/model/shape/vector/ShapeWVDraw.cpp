@@ -203,11 +203,12 @@ void TellTooManyPoints()
 namespace {
 
 // Drawings already told, until they are deleted: a new drawing made where a
-// deleted one lay is told again.
+// deleted one lay is told again. Never destroyed, so that drawings deleted
+// while the program ends still find it.
 std::set<const void*>& ToldDrawings()
 {
-    static std::set<const void*> told;
-    return told;
+    static auto* told = new std::set<const void*>;
+    return *told;
 }
 
 }  // namespace
