@@ -429,12 +429,6 @@ void CScoreDlg::SetFirstVisibleFrame(int first)
     Invalidate(false);
 }
 
-void CScoreDlg::ScrollFrames(int delta)
-{
-    const int frames = std::max(1, SceneEnd() - SceneStart());
-    SetFirstVisibleFrame(std::clamp(m_nFirstVisible + delta, 0, frames - 1));
-}
-
 void CScoreDlg::OnFrameBarScroll(unsigned request, int track)
 {
     if (!m_hFrameBar)
@@ -979,29 +973,21 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_Host.ScoreClosed();
         return 0;
     case WM_MOUSEWHEEL: {
+        // The rows' list scrolls as a list box does; frames move only by the
+        // frame scroll bar.
         const int delta = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(wParam)));
-        if (wParam & MK_SHIFT) {
-            ScrollFrames(delta > 0 ? -5 : 5);
-        } else {
-            const ScoreRows& shown = m_nCurrentPage == kActionsSoundsPage ? m_ActionRows
-                                     : m_nCurrentPage == kEffectsPage    ? m_EffectRows
-                                                                         : m_Rows;
-            const int rows = static_cast<int>(shown.size());
-            m_nTopRow = std::clamp(m_nTopRow + (delta > 0 ? -1 : 1), 0, std::max(0, rows - VisibleRows()));
-            Invalidate(false);
-        }
+        const ScoreRows& shown = m_nCurrentPage == kActionsSoundsPage ? m_ActionRows
+                                 : m_nCurrentPage == kEffectsPage    ? m_EffectRows
+                                                                     : m_Rows;
+        const int rows = static_cast<int>(shown.size());
+        m_nTopRow = std::clamp(m_nTopRow + (delta > 0 ? -1 : 1), 0, std::max(0, rows - VisibleRows()));
+        Invalidate(false);
         return 0;
     }
     case WM_HSCROLL:
         if (reinterpret_cast<HWND>(lParam) == m_hFrameBar)
             OnFrameBarScroll(LOWORD(static_cast<std::uintptr_t>(wParam)), HIWORD(static_cast<std::uintptr_t>(wParam)));
         return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_LEFT || wParam == VK_RIGHT) {
-            ScrollFrames(wParam == VK_LEFT ? -1 : 1);
-            return 0;
-        }
-        break;
     case WM_COMMAND:
         switch (LOWORD(static_cast<std::uintptr_t>(wParam))) {
         case kCloneButtonId:

@@ -282,7 +282,6 @@ private:
     int VisibleRows() const;
     // Selects the row's object in `frame` (within the scene) and goes there.
     void SelectInFrame(const CScoreItem& row, int frame, bool add);
-    void ScrollFrames(int delta);
     // The frame bar's request (SB_...): one frame a step, a page too; the
     // thumb's place while dragged. Nothing past either end.
     void OnFrameBarScroll(unsigned request, int track);
