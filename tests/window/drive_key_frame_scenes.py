@@ -245,8 +245,17 @@ if len(labels) == 40:
                 settle()
             if not keys:
                 break
-            xdotool("key", keys)
-            shown = wait_for(lambda t: shown_menus(t), 10)
+            if first is None:
+                xdotool("key", keys)
+                shown = wait_for(lambda t: shown_menus(t), 10)
+            else:
+                # Alt held until the menu has shown, as a user holds it, and
+                # let go: the menu stays open.
+                xdotool("keydown", "alt")
+                xdotool("key", keys.split("+")[1])
+                wait_for(lambda t: shown_menus(t), 10)
+                xdotool("keyup", "alt")
+                shown = settled_find(shown_menus)
             tops = [i["text"] for w in find_nodes(read_tree()) if "menu" in w for i in w["menu"]]
             check(shown and (first is None or menu_labels(shown[0]) == [i["text"] for i in next(
                 w for w in find_nodes(read_tree()) if "menu" in w)["menu"][tops.index(first)]["items"]]),
