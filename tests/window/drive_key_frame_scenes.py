@@ -227,6 +227,8 @@ if len(labels) == 40:
     for _ in range(6):
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "5")
     scrolled = wait_for(lambda t: shown_rows()[0]["label"] != labels[0], 10)
+    # The first step shows before the last: the rows once all six are taken.
+    settle()
     rows = shown_rows()
     if check(scrolled is not None and len(rows) > 3, f"the wheel scrolls the palette ({[r['label'] for r in rows]})"):
         target = rows[-2]
