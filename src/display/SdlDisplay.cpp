@@ -257,9 +257,18 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         askedSizes_[hwnd].emplace_back(std::max(1, r.Width()), std::max(1, r.Height()));
         SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
     }
-    // A tip is mapped by the X server alone: where no window manager runs,
-    // SDL's showing hands the new window the keyboard.
-    if (!IsTip(hwnd) || !x11::ShowWithoutFocus(window)) {
+    // A tip, a menu or a drop-down list is mapped by the X server alone:
+    // where no window manager runs, SDL's showing hands the new window the
+    // keyboard, and SDL lets go of the keys held in the window that loses it
+    // and presses the held modifiers again in the new one. Alt still held
+    // after Alt+F came to the menu it opened as a second Alt, which closes it.
+    // A submenu opened from a shown menu is shown by SDL as before: shown
+    // without the keyboard, one the pointer's rest had opened closed at a
+    // quick click on its entry.
+    const bool first = IsDropDown(hwnd) && std::none_of(windows_.begin(), windows_.end(), [hwnd](const auto& w) {
+        return w.first != hwnd && IsDropDown(w.first) && IsWindowVisible(w.first);
+    });
+    if (!(IsTip(hwnd) || first) || !x11::ShowWithoutFocus(window)) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
         RaiseOwned(hwnd);

@@ -275,6 +275,9 @@ std::string ReadToken(const std::filesystem::path& file) {
     return token;
 }
 
+// How long the program waits for more to come before it answers a token.
+constexpr int kAskedWaitMs = 5;
+
 struct TreeWriter {
     std::filesystem::path file;
     std::string last;
@@ -283,12 +286,20 @@ struct TreeWriter {
     std::uint64_t before = ~std::uint64_t{0};
 
     void Write() {
+        const std::string asked = ReadToken(file.string() + ".ask");
+        Answer(asked);
+        // A test waits for the answer: the next wait that handles nothing
+        // is a short one, not the display's slice or the next timer.
+        LimitWaits(!asked.empty() && asked != answered ? kAskedWaitMs : -1);
+    }
+
+    void Answer(const std::string& asked) {
         // Quiet: the wait since the last call handled nothing at all, and
         // no delayed step is still to come.
         const std::uint64_t count = GetMessageCount();
         const bool quiet = count == before && !ShortTimerPending();
         before = count;
-        std::string token = quiet ? ReadToken(file.string() + ".ask") : answered;
+        std::string token = quiet ? asked : answered;
         // A test acts on the answer through the X server: the server must
         // have drawn, mapped and focused what the program asked of it first,
         // and what that brings back is handled before the answer.

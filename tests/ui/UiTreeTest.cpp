@@ -122,6 +122,14 @@ TEST(UiTree, ShownWindowsTheirRowsTipsAndMenuStates) {
     ResetWindowLayer();
 }
 
+// A shown window of a class of its own with a timer every `ms`, on the
+// clock in use.
+void ShowWithTimer(ui::CWnd& window, const char* cls, unsigned ms) {
+    RegisterWindowClass(cls, DefWindowProc);
+    ASSERT_TRUE(window.CreateEx(0, cls, cls, WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, 0));
+    ASSERT_NE(SetTimer(window, 1, ms), 0u);
+}
+
 // A control that polls the pointer on a fast timer (a flat combo box under
 // the pointer) must not keep a waiting test from ever seeing the program quiet.
 TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
@@ -129,11 +137,9 @@ TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
     const std::string file = StartTreeIn(dir);
     ASSERT_FALSE(file.empty());
 
-    RegisterWindowClass("UiTreeBeat", DefWindowProc);
-    ui::CWnd beating;
-    ASSERT_TRUE(beating.CreateEx(0, "UiTreeBeat", "Beat", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, 0));
     VirtualClock clock;
-    ASSERT_NE(SetTimer(beating, 1, 10), 0u);
+    ui::CWnd beating;
+    ShowWithTimer(beating, "UiTreeBeat", 10);
     clock.Advance(10);  // the first beat: from here on it is a steady one
     { std::ofstream(file + ".ask") << "beat-1\n"; }
     bool synced = false;
@@ -145,6 +151,42 @@ TEST(UiTree, AnswersTheTokenWhileATimerBeats) {
     }
     EXPECT_TRUE(synced);
     SetWaitHook(nullptr);
+    ResetWindowLayer();
+    std::filesystem::remove_all(dir);
+}
+
+// A waiting test gets its answer after a short wait that handled nothing,
+// not after the display's slice or the next timer; once answered, the
+// program waits as long as before.
+TEST(UiTree, AnAskedTokenShortensTheWaitsUntilItIsAnswered) {
+    const auto dir = std::filesystem::temp_directory_path() / "pellwick-uitree-short";
+    const std::string file = StartTreeIn(dir);
+    ASSERT_FALSE(file.empty());
+
+    VirtualClock clock;
+    ui::CWnd window;
+    ShowWithTimer(window, "UiTreeShort", 1000);
+    WaitForWork(nullptr);
+    EXPECT_GT(NextWait(), 900) << "nothing asked: the next timer's time";
+    { std::ofstream(file + ".ask") << "short-1\n"; }
+    // Something handled since the last wait: not quiet yet, the answer is due
+    // after the next wait.
+    PostMessage(window, WM_NULL, 0, 0);
+    MSG msg;
+    while (PeekMessage(&msg, true))
+        DispatchMessage(msg);
+    WaitForWork(nullptr);
+    EXPECT_LE(NextWait(), 5) << "asked and not yet answered";
+    bool synced = false;
+    for (int k = 0; k < 3 && !synced; ++k) {
+        WaitForWork(nullptr);
+        std::ifstream in(file);
+        synced = json::parse(in, nullptr, false).value("synced", "") == "short-1";
+    }
+    EXPECT_TRUE(synced);
+    EXPECT_GT(NextWait(), 900) << "answered: the timer's time again";
+    SetWaitHook(nullptr);
+    LimitWaits(-1);
     ResetWindowLayer();
     std::filesystem::remove_all(dir);
 }

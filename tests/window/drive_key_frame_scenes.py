@@ -227,6 +227,8 @@ if len(labels) == 40:
     for _ in range(6):
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "5")
     scrolled = wait_for(lambda t: shown_rows()[0]["label"] != labels[0], 10)
+    # The first step shows before the last: the rows once all six are taken.
+    settle()
     rows = shown_rows()
     if check(scrolled is not None and len(rows) > 3, f"the wheel scrolls the palette ({[r['label'] for r in rows]})"):
         target = rows[-2]
@@ -245,8 +247,17 @@ if len(labels) == 40:
                 settle()
             if not keys:
                 break
-            xdotool("key", keys)
-            shown = wait_for(lambda t: shown_menus(t), 10)
+            if first is None:
+                xdotool("key", keys)
+                shown = wait_for(lambda t: shown_menus(t), 10)
+            else:
+                # Alt held until the menu has shown, as a user holds it, and
+                # let go: the menu stays open.
+                xdotool("keydown", "alt")
+                xdotool("key", keys.split("+")[1])
+                wait_for(lambda t: shown_menus(t), 10)
+                xdotool("keyup", "alt")
+                shown = settled_find(shown_menus)
             tops = [i["text"] for w in find_nodes(read_tree()) if "menu" in w for i in w["menu"]]
             check(shown and (first is None or menu_labels(shown[0]) == [i["text"] for i in next(
                 w for w in find_nodes(read_tree()) if "menu" in w)["menu"][tops.index(first)]["items"]]),

@@ -290,7 +290,11 @@ for path, title, entry, style in PICKERS:
             before = (control(read_tree(), title, ident) or {}).get("text")
             click_node(control(read_tree(), title, ident) or {"rect": [0, 0, 0, 0]})
             settle()
-            xdotool("key", *keys, "Return")
+            # The keys go to the list once it has dropped down: before, Return
+            # would press the dialog's Add.
+            if wait_for(lambda t: find_nodes(t, **{"class": "ComboLBox", "visible": True}) or None, 10,
+                        f"a click on the list {ident} drops it down"):
+                xdotool("key", *keys, "Return")
             now = wait_for(lambda t: (text := (control(t, title, ident) or {}).get("text")) != before
                            and (shown is None or text == shown) and text, 10)
             check(now is not None, f"the list {ident} takes another entry ({before!r} -> {now!r})")

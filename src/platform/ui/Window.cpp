@@ -1320,6 +1320,7 @@ void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<W
 
 namespace {
 WaitHook g_waitHook;
+int g_longestWait = -1;
 std::uint64_t g_messageCount = 0;
 // Inside a modal loop's idle kick: the dialog asks after its controls'
 // states, which it does anew at every wake-up of the loop.
@@ -1528,7 +1529,14 @@ bool WaitForWork(HWND modal) {
     }
     if (!CurrentClock().CanWait())
         return false;
-    return CurrentBackend().WaitForInput(modal, NextTimerWait());
+    return CurrentBackend().WaitForInput(modal, NextWait());
+}
+
+void LimitWaits(int ms) { g_longestWait = ms; }
+
+int NextWait() {
+    const int wait = NextTimerWait();
+    return g_longestWait >= 0 && (wait < 0 || wait > g_longestWait) ? g_longestWait : wait;
 }
 
 namespace {

@@ -234,6 +234,11 @@ std::uint64_t GetMessageCount();
 // still to come, so the program is not yet quiet. Longer delays (a tool
 // tip, the caret's blink) wait on the user, not on the program.
 bool ShortTimerPending();
+// The longest a loop's wait for input lasts, in milliseconds (-1: until
+// input or the next timer); the wait hook sets it for the waits after.
+void LimitWaits(int ms);
+// What the next wait lasts at most: the next timer's time, within the limit.
+int NextWait();
 
 // The program's own loop, between start-up and close: messages go through
 // PreTranslateMessage, the dialog keys of the dialog they belong to, then to
