@@ -74,7 +74,9 @@ def corners(path):
     """The saved points (x, y) of the document's first drawn shape."""
     lines = open(path, encoding="latin-1").read().replace("\r", "").split("\n")
     at = lines.index("$ns$")
-    end = lines.index("$end$", at) if "$end$" in lines[at:] else len(lines)
+    # Up to the next shape (the second picture's copy) or the end.
+    ends = [i for i in range(at + 1, len(lines)) if lines[i] in ("$ns$", "$end$")]
+    end = ends[0] if ends else len(lines)
     return [(float(lines[i + 4]), float(lines[i + 6])) for i in range(at, end) if lines[i] == "$pl$"]
 
 
