@@ -119,8 +119,10 @@ TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(bars.GetBar(ID_BAR_NAVX)->GetItem(ID_NAV_FRAME_LABEL), WM_GETFONT)),
               bars.m_StatusFont);
     Xdotool("mousemove " + At(step->GetItem(32873), POINT{10, 10}) + " click 1");
+    SettleUntil([&] { return frame.GetTimelineFrame() == 3; });
     EXPECT_EQ(frame.GetTimelineFrame(), 3);
     Xdotool("mousemove " + At(step->GetItem(229), POINT{10, 10}) + " click 1");
+    SettleUntil([&] { return !frame.IsSingleStep(); });
     frame.OnIdle(0);
     EXPECT_FALSE(frame.IsSingleStep());
     EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);

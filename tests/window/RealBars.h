@@ -39,6 +39,19 @@ inline void Settle(int ms = 60) {
     } while (std::chrono::steady_clock::now() < until);
 }
 
+// Settles until `done` holds: a loaded machine can take longer than any fixed
+// pause to hand a click to the program.
+template <class Done>
+inline bool SettleUntil(Done done, int timeoutMs = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        Settle(20);
+    }
+    return true;
+}
+
 inline void Xdotool(const std::string& args) {
     ASSERT_EQ(std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()), 0) << args;
     Settle();
