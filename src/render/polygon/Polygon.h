@@ -68,6 +68,10 @@ protected:
         int error = 0;
         int numerator = 0;
         int denominator = 0;
+        // The carries and the error a whole pixel row's sub-rows add, worked
+        // out on the first such step (-1 until then).
+        int rowCarries = -1;
+        int rowError = 0;
     };
 
     // Sub-pixel x1..x2 inclusive on sub-row y; returns whether anything drew.
@@ -156,6 +160,10 @@ private:
     // least 2, else 0), and the step past them once they are drawn.
     int SteadyRows(int y, int targetRows) const;
     int PassSteadyRows(int y, int count);
+    // Takes the edges from the drawn sub-row y to the next drawn one at once,
+    // as the steps of the sub-rows between would leave them, where that is
+    // sure; false when nothing was done.
+    bool StepToNextDrawnRow(int y);
     // The next span of the row from `e` by the fill rule: its last edge.
     const Edge* SpanEnd(const Edge* e) const;
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
