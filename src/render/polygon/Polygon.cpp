@@ -750,33 +750,8 @@ void CPolygon::ScanRow(int y) {
 }
 
 int CPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
-    const int s = m_nShift;
-    int px1;
-    if (x1 < 0) {
-        px1 = 0;
-        x1 = 0;
-    } else {
-        px1 = x1 >> s;
-    }
-    if (x2 < 0)
-        return 0;
-    const int px2 = x2 >> s;
-    const int row = y < 0 ? 0 : y >> s;
-    if (px2 < px1)
-        return 0;
-    PutSpan(px1, px2, row);
-    if (!m_bAntiAlias)
-        return 1;
-    // x2 is the last covered sub-pixel, so the right edge pixel is weighed up
-    // to the end after it: a span ending on a column boundary covers its last
-    // column whole, as a span starting on one covers its first.
-    if (px1 == px2) {
-        PutRightEdgePixel(px2, row, x2 + 1);
-    } else {
-        if (!skipLeft)
-            PutLeftEdgePixel(px1, row, x1);
-        if (!skipRight)
-            PutRightEdgePixel(px2, row, x2 + 1);
-    }
-    return 1;
+    return SubSpanCalls(
+        y, x1, x2, skipLeft, skipRight, [this](int a, int b, int row) { PutSpan(a, b, row); },
+        [this](int column, int row, int x) { PutLeftEdgePixel(column, row, x); },
+        [this](int column, int row, int x) { PutRightEdgePixel(column, row, x); });
 }
