@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <typeinfo>
@@ -296,7 +297,7 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
         std::atomic<int> next{0};
         std::mutex doneLock;
         std::condition_variable allDone;
-        int done = 0;
+        std::atomic<int> done{0};
         std::function<void()> prepare;
         if (slices > 1) {
             rows.resize(static_cast<size_t>(count));
@@ -311,14 +312,23 @@ void DrawTimelineFrame(CStageView& view, const CZevMovie& movie, int keyFrame, i
                         if (!tween || !tween->FrameRows(origin, zoom, step, r.top, r.bottom))
                             r = {};
                     }
-                // Waited for asleep, never in turns: a thread that yields its
-                // core waits behind whatever else runs there.
-                std::unique_lock<std::mutex> lock(doneLock);
-                done += mine;
-                if (done >= count)
+                if (done.fetch_add(mine) + mine >= count) {
+                    { const std::lock_guard<std::mutex> lock(doneLock); }
                     allDone.notify_all();
-                else
-                    allDone.wait(lock, [&] { return done >= count; });
+                    return;
+                }
+                // The last tweens are mostly done within microseconds, and a
+                // thread put to sleep on a busy machine may wake milliseconds
+                // after them: it watches a little while, keeping its core,
+                // before it sleeps. Never in turns: a thread that yields its
+                // core waits behind whatever else runs there.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+                for (int i = 0; done.load() < count; ++i)
+                    if ((i & 63) == 0 && std::chrono::steady_clock::now() >= until) {
+                        std::unique_lock<std::mutex> lock(doneLock);
+                        allDone.wait(lock, [&] { return done.load() >= count; });
+                        break;
+                    }
             };
         }
         // The tweens are built once and only read while the bands draw them.

@@ -151,6 +151,7 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->numerator = adx % dy;
         }
         e->error = dx >= 0 ? 0 : 1 - dy;
+        e->rowCarries = -1;
         // Rows above the target (or the band scanned) draw nothing: an edge
         // starts at the first row as its steps would leave it there, and one
         // wholly above is left out, so a far-off point costs no walk over the
@@ -334,9 +335,10 @@ int CPolygon::StepEdgesAtOnce(int y, int rows) {
 }
 
 int CPolygon::SteadyRows(int y, int targetRows) const {
-    if (y < 0 || (y & (m_nFactor - 1)) != 0 || m_nFactor < 2 || !SkipsQuietSubRows())
+    if (y < 0 || (y & (m_nFactor - 1)) != 0 || m_nFactor < 2 || !m_Active || !m_Active->next)
         return 0;
-    if (!m_Active || !m_Active->next)
+    // Most rows have a slanted edge first: that answer needs no virtual call.
+    if (m_Active->step != 0 || m_Active->numerator != 0 || !SkipsQuietSubRows())
         return 0;
     // Whole pixel rows from y in which no edge starts, ends or moves, and
     // which the stepping of the sub-rows between drawn ones would pass at
@@ -364,6 +366,87 @@ int CPolygon::PassSteadyRows(int y, int count) {
     for (Edge* e = m_Active; e; e = e->next)
         e->rowsLeft -= subRows;
     return y + subRows;
+}
+
+bool CPolygon::StepToNextDrawnRow(int y) {
+    // Every sub-row leaves the active edges in order of x (the sort keeps
+    // the earlier order of edges at the same x), and sub-rows between drawn
+    // ones draw nothing. So where the edges live on the next drawn row, each
+    // at its own x, they stand there in order of x, however they crossed or
+    // came and went between: an edge that starts and ends between is never
+    // seen. Where two meet there, the order they had decides, and the
+    // sub-rows are stepped one by one.
+    const int n = m_nFactor;
+    const long long next = static_cast<long long>(y) + n;
+    constexpr int kMost = 64;
+    Edge* edges[kMost];
+    int xs[kMost], errors[kMost], steps[kMost];
+    int count = 0;
+    bool ordered = true;
+    for (Edge* e = m_Active; e; e = e->next) {
+        if (e->rowsLeft <= n)
+            continue;
+        if (count == kMost)
+            return false;
+        // What EdgeAfter gives for n rows: the error stays in
+        // (-denominator, 0], so the row's carries are its whole ones and
+        // one more where the rest brings the error above 0.
+        if (e->rowCarries < 0) {
+            const long long numerators = static_cast<long long>(e->numerator) * n;
+            e->rowCarries = static_cast<int>(numerators / e->denominator);
+            e->rowError = static_cast<int>(numerators % e->denominator);
+        }
+        long long carries = e->rowCarries;
+        int error = e->error + e->rowError;
+        if (error > 0) {
+            ++carries;
+            error -= e->denominator;
+        }
+        xs[count] = static_cast<int>(e->x + static_cast<long long>(e->step) * n + e->direction * carries);
+        errors[count] = error;
+        ordered &= count == 0 || xs[count] > xs[count - 1];
+        steps[count] = n;
+        edges[count++] = e;
+    }
+    Edge* table = m_EdgeTable;
+    int order[kMost];
+    if (ordered && (!table || table->top > next)) {
+        // The usual row: the same edges, still apart, in the same order.
+        for (int i = 0; i < count; ++i)
+            order[i] = i;
+    } else {
+        for (; table && table->top <= next; table = table->next) {
+            const int rows = static_cast<int>(next - table->top);
+            if (table->rowsLeft <= rows)
+                continue;
+            if (count == kMost)
+                return false;
+            EdgeAfter(*table, rows, xs[count], errors[count]);
+            steps[count] = rows;
+            edges[count++] = table;
+        }
+        for (int i = 0; i < count; ++i) {
+            int k = i;
+            for (; k > 0 && xs[order[k - 1]] > xs[i]; --k)
+                order[k] = order[k - 1];
+            order[k] = i;
+        }
+        for (int i = 1; i < count; ++i)
+            if (xs[order[i]] == xs[order[i - 1]])
+                return false;
+    }
+    Edge** link = &m_Active;
+    for (int i = 0; i < count; ++i) {
+        Edge* e = edges[order[i]];
+        e->x = xs[order[i]];
+        e->error = errors[order[i]];
+        e->rowsLeft -= steps[order[i]];
+        *link = e;
+        link = &e->next;
+    }
+    *link = nullptr;
+    m_EdgeTable = table;
+    return true;
 }
 
 void CPolygon::SortActiveEdges() {
@@ -553,6 +636,11 @@ int CPolygon::Scan(const PolygonPointList& list) {
             }
         }
         ScanRow(y);
+        if (m_nFactor >= 2 && y >= 0 && (y & (m_nFactor - 1)) == 0 && SkipsQuietSubRows() &&
+            StepToNextDrawnRow(y)) {
+            y += m_nFactor;
+            continue;
+        }
         StepEdges();
         SortActiveEdges();
         ++y;
@@ -612,6 +700,20 @@ void CPolygon::ScanRow(int y) {
     // Only a pixel row's first sub-row draws; the others step the edges.
     if (y < 0 || (y & (m_nFactor - 1)) != 0)
         return;
+    // The usual row: one span between two edges, drawn as the loop below
+    // would draw it.
+    if (const Edge* e = m_Active;
+        e && e->next && !e->next->next && (!m_bNonZero || e->winding + e->next->winding == 0)) {
+        const Edge* partner = e->next;
+        const bool sameCount = m_nRowEdges == 2;
+        m_nRowEdges = 2;
+        const int x1 = e->x;
+        const int x2 = partner->x == std::numeric_limits<int>::min() ? partner->x : partner->x - 1;
+        DrawPairWithRamps(y, x1, e->direction, 0, x2, partner->direction, 1, x1 == partner->x, sameCount);
+        m_PreviousX[0] = x1;
+        m_PreviousX[1] = x2;
+        return;
+    }
     int active = 0;
     for (const Edge* e = m_Active; e; e = e->next)
         ++active;
@@ -648,33 +750,8 @@ void CPolygon::ScanRow(int y) {
 }
 
 int CPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
-    const int s = m_nShift;
-    int px1;
-    if (x1 < 0) {
-        px1 = 0;
-        x1 = 0;
-    } else {
-        px1 = x1 >> s;
-    }
-    if (x2 < 0)
-        return 0;
-    const int px2 = x2 >> s;
-    const int row = y < 0 ? 0 : y >> s;
-    if (px2 < px1)
-        return 0;
-    PutSpan(px1, px2, row);
-    if (!m_bAntiAlias)
-        return 1;
-    // x2 is the last covered sub-pixel, so the right edge pixel is weighed up
-    // to the end after it: a span ending on a column boundary covers its last
-    // column whole, as a span starting on one covers its first.
-    if (px1 == px2) {
-        PutRightEdgePixel(px2, row, x2 + 1);
-    } else {
-        if (!skipLeft)
-            PutLeftEdgePixel(px1, row, x1);
-        if (!skipRight)
-            PutRightEdgePixel(px2, row, x2 + 1);
-    }
-    return 1;
+    return SubSpanCalls(
+        y, x1, x2, skipLeft, skipRight, [this](int a, int b, int row) { PutSpan(a, b, row); },
+        [this](int column, int row, int x) { PutLeftEdgePixel(column, row, x); },
+        [this](int column, int row, int x) { PutRightEdgePixel(column, row, x); });
 }

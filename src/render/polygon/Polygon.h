@@ -68,10 +68,48 @@ protected:
         int error = 0;
         int numerator = 0;
         int denominator = 0;
+        // The carries and the error a whole pixel row's sub-rows add, worked
+        // out on the first such step (-1 until then).
+        int rowCarries = -1;
+        int rowError = 0;
     };
 
     // Sub-pixel x1..x2 inclusive on sub-row y; returns whether anything drew.
     virtual int FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight);
+    // The calls FillSubSpan makes, to `draw`'s span(x1, x2, row), left(column,
+    // row, x) and right(column, row, x): a kind may make them its own way.
+    template <class Span, class Left, class Right>
+    int SubSpanCalls(int y, int x1, int x2, int skipLeft, int skipRight, Span span, Left left, Right right) {
+        const int s = m_nShift;
+        int px1;
+        if (x1 < 0) {
+            px1 = 0;
+            x1 = 0;
+        } else {
+            px1 = x1 >> s;
+        }
+        if (x2 < 0)
+            return 0;
+        const int px2 = x2 >> s;
+        const int row = y < 0 ? 0 : y >> s;
+        if (px2 < px1)
+            return 0;
+        span(px1, px2, row);
+        if (!m_bAntiAlias)
+            return 1;
+        // x2 is the last covered sub-pixel, so the right edge pixel is weighed
+        // up to the end after it: a span ending on a column boundary covers its
+        // last column whole, as a span starting on one covers its first.
+        if (px1 == px2) {
+            right(px2, row, x2 + 1);
+        } else {
+            if (!skipLeft)
+                left(px1, row, x1);
+            if (!skipRight)
+                right(px2, row, x2 + 1);
+        }
+        return 1;
+    }
     // Pixel rows of what the fill writes into (the surface's by default):
     // scanning stops below them.
     virtual int TargetRows() const;
@@ -156,6 +194,10 @@ private:
     // least 2, else 0), and the step past them once they are drawn.
     int SteadyRows(int y, int targetRows) const;
     int PassSteadyRows(int y, int count);
+    // Takes the edges from the drawn sub-row y to the next drawn one at once,
+    // as the steps of the sub-rows between would leave them, where that is
+    // sure; false when nothing was done.
+    bool StepToNextDrawnRow(int y);
     // The next span of the row from `e` by the fill rule: its last edge.
     const Edge* SpanEnd(const Edge* e) const;
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);

@@ -90,6 +90,18 @@ template <bool Plain>
     });
 }
 
+int CSolidColorPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
+    // A plain fill nothing records writes its span and edge pixels here, not
+    // through a virtual step per call.
+    if (m_pRecording || !PutsPlain())
+        return CPolygon::FillSubSpan(y, x1, x2, skipLeft, skipRight);
+    return SubSpanCalls(
+        y, x1, x2, skipLeft, skipRight,
+        [this](int a, int b, int row) { m_pSurface->FillSpan(a, b, row, m_FillPixel); },
+        [this](int column, int row, int x) { MixLeftPixel<true>(column, row, x); },
+        [this](int column, int row, int x) { MixRightPixel<true>(column, row, x); });
+}
+
 void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) {
     PutsPlain() ? MixLeftPixel<true>(column, row, x) : MixLeftPixel<false>(column, row, x);
 }

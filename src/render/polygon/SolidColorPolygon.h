@@ -18,6 +18,7 @@ protected:
 
     int TargetRows() const override;
     bool ReplaysScan() const override { return true; }
+    int FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) override;
     void FillSpan(int x1, int x2, int row) override;
     void LeftEdgePixel(int column, int row, int x) override;
     void RightEdgePixel(int column, int row, int x) override;
