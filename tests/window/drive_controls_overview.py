@@ -30,25 +30,8 @@ MATCH = bytes((255, 225, 180))
 TICK = bytes((32, 32, 32))
 
 
-STRIP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "images", "tree_rows.bmp")
 # Rows of score.zev and their cells in the strip of row pictures.
 PICTURES = {"document": 37, "main movie": 35, "key frame": 10, "objects": 13, "drawn shape": 14}
-
-
-def cell_places(shot, index):
-    """Where the strip's cell (16 x 15) appears whole in the shot: (x, y) of its top left."""
-    sw, _, strip = read_ppm(STRIP)
-    cell = [strip[(y * sw + index * 16) * 3:(y * sw + index * 16 + 16) * 3] for y in range(15)]
-    w, h, p = read_ppm(shot)
-    places = []
-    for y in range(h - 14):
-        row = p[y * w * 3:(y + 1) * w * 3]
-        x = row.find(cell[0])
-        while x >= 0:
-            if x % 3 == 0 and all(p[((y + k) * w) * 3 + x:((y + k) * w) * 3 + x + 48] == cell[k] for k in range(1, 15)):
-                places.append((x // 3, y))
-            x = row.find(cell[0], x + 1)
-    return places
 
 
 def ticks_right_of(shot, right):
@@ -90,7 +73,8 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         shot = screenshot(overview, "overview")
     check(len(bands(where(shot, FRAME_MARKER))) == 1, "one row, the current key frame's, carries the frame marker")
     # Each row shows its kind's picture: the strip's cell, left of the label.
-    found = {name: cell_places(shot, index) for name, index in PICTURES.items()}
+    places = row_picture_places(shot, *PICTURES.values())
+    found = {name: places[index] for name, index in PICTURES.items()}
     for name, places in found.items():
         check(len(places) >= 1, f"the {name} row shows its picture ({places})")
     marker_rows = bands(where(shot, FRAME_MARKER))
@@ -221,11 +205,33 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
 
 close_without_saving(program, window)
 
+# A drawn shape filled with a picture shows the picture-fill row's picture.
+fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
+for name in ("picture-fill.zev", "picture-fill.png"):
+    shutil.copy(os.path.join(fixtures, name), os.path.join(WORK, name))
+program, window = open_document(os.path.join(WORK, "picture-fill.zev"))
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+xdotool("key", "alt+F3")
+
+
+def overview_row(label):
+    tree = next((n for n in find_nodes(tree_window("Movie Overview", 1) or {}) if n.get("rows")), None)
+    return next((r for r in (tree or {}).get("rows", []) if r["label"] == label), None)
+
+
+row = wait_for(lambda t: overview_row("S1"), 15)
+if check(row is not None, "the overview lists the picture-filled shape S1"):
+    settle()
+    x, y, w, h = row["rect"]
+    places = row_picture_places(screenshot("root", "picture-overview"), 2, region=(x - 40, y - 8, w + 40, h + 16))[2]
+    check(places, f"S1's row shows the picture-fill picture ({row['rect']})")
+close_without_saving(program, window)
+
 # A component's name is an instance name: renamed in the List of Objects
 # (F9), a name with a blank is refused with the rule's message and the row
 # keeps its name; a name that keeps the rule is taken and saved.
 components = os.path.join(WORK, "components.zev")
-fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
 shutil.copy(os.path.join(fixtures, "components.zev"), components)
 # The play-list file and the slide picture the document names lie beside it.
 for media in ("pics", "media"):
