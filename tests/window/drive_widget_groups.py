@@ -2,7 +2,9 @@
 """A jQuery Mobile list view's widgets edited in "Content of ...".
 
 In the jQuery Mobile style a document holding a header toolbar and a list
-view of one button ("Apple") is opened. A click on the list view and P show
+view of one button ("Apple") is opened. The toolbar, clicked above the
+movie, is selected at the movie's width and its own height, although the
+copy stores it narrower. A click on the list view and P show
 its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
@@ -49,6 +51,11 @@ with open(document, encoding="latin-1") as f:
     lines = f.read().split("\n")
 glyph = next(i for i, line in enumerate(lines) if line == "$gs$" and lines[i + 3:i + 5] == ["$l$", "65"])
 del lines[glyph:lines.index("$gs$", glyph + 1)]
+# The toolbar's stored width (300, the movie's) made narrower: it is drawn
+# and measured across the movie all the same.
+bar = lines.index("$jqt$")
+assert lines[bar + 1:bar + 3] == ["$w$", "300"]
+lines[bar + 2] = "120"
 with open(document, "w", encoding="latin-1") as f:
     f.write("\n".join(lines))
 ADD, DELETE, UP, DOWN, EDIT, LIST = 1237, 1236, 1238, 1239, 1240, 1235
@@ -177,6 +184,20 @@ def select(dx, dy, title):
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
 check(save_by_keys(document), "Ctrl+S saves the document as it opened, with the outline made again")
+
+
+
+def selection_status():
+    """The status bar's "Selection: ..." text."""
+    main = next((w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick")), None)
+    return next((n["text"] for n in find_nodes(main or {}) if "Selection:" in (n.get("text") or "")), "")
+
+
+# The header toolbar above the movie: selected, it measures the movie's width.
+if select(0, -122, "JQuery Toolbar"):
+    status = selection_status()
+    check("Selection: (0.0, -45.0) x (300.0, 0.0)" in status and "W=300.0" in status and "H=45.0" in status,
+          f"the toolbar spans the movie, 300 by 45 ({status.strip()})")
 
 # The list view, left of the middle of the movie (it takes the width of its button).
 LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"
