@@ -3,7 +3,8 @@
 
 Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
 with Alt+F3. Each row shows its kind's picture; the current key frame's row
-carries the frame marker. The find
+carries the frame marker. A shape filled with a picture shows the picture-fill picture on
+its rows of the overview and of the List of Objects. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
 row above) adds S3 on the stage, so both rows carry the tick. The edit
@@ -205,7 +206,17 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
 
 close_without_saving(program, window)
 
-# A drawn shape filled with a picture shows the picture-fill row's picture.
+OBJECT_TREE = 1366
+
+
+def object_row(label):
+    shown = tree_window("Objects", 15)
+    tree = find_node(shown, id=OBJECT_TREE) if shown else None
+    return next((r for r in (tree or {}).get("rows", []) if r.get("label") == label), None)
+
+
+# A drawn shape filled with a picture shows the picture-fill row's picture,
+# in the overview and in the List of Objects (F9).
 fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
 for name in ("picture-fill.zev", "picture-fill.png"):
     shutil.copy(os.path.join(fixtures, name), os.path.join(WORK, name))
@@ -226,6 +237,16 @@ if check(row is not None, "the overview lists the picture-filled shape S1"):
     x, y, w, h = row["rect"]
     places = row_picture_places(screenshot("root", "picture-overview"), 2, region=(x - 40, y - 8, w + 40, h + 16))[2]
     check(places, f"S1's row shows the picture-fill picture ({row['rect']})")
+chord(window, "F9")
+row = wait_for(lambda t: object_row("S1"), 15)
+if check(row is not None, "F9 lists S1 in the List of Objects"):
+    settle()
+    x, y, w, h = row["rect"]
+    places = row_picture_places(screenshot("root", "picture-objects"), 2, region=(x - 40, y - 8, w + 40, h + 16))[2]
+    check(places, f"S1's row in the List of Objects shows the picture-fill picture ({row['rect']})")
+    # Closed again: the list's state outlasts the program.
+    chord(window, "F9")
+    check(window_gone("Objects"), "F9 again closes the List of Objects")
 close_without_saving(program, window)
 
 # A component's name is an instance name: renamed in the List of Objects
@@ -238,15 +259,6 @@ for media in ("pics", "media"):
     shutil.copytree(os.path.join(fixtures, media), os.path.join(WORK, media), dirs_exist_ok=True)
 program, window = open_document(components)
 chord(window, "F9")
-OBJECT_TREE = 1366
-
-
-def object_row(label):
-    shown = tree_window("Objects", 15)
-    tree = find_node(shown, id=OBJECT_TREE) if shown else None
-    return next((r for r in (tree or {}).get("rows", []) if r.get("label") == label), None)
-
-
 def rename_row(label, typed):
     """Two clicks on the row's label text, 6 pixels apart so that they are no
     double click (the second, on the chosen row, opens its editor), the text
