@@ -5,7 +5,8 @@ slide-show style until told not to; each stands on the stage as its render
 draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
-as its render draws it and saves the same bytes; its colour picker, knob
+as its render draws it and saves the same bytes, and its List of Objects
+shows each kind's own picture on its row; its colour picker, knob
 and date chooser open their own windows, and their Version rows' empty
 entry asks nothing while Flash 9 picked again asks about the movie's script;
 their Skin and duotone rows tell their help and open the skin picker or the
