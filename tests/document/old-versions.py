@@ -52,6 +52,16 @@ GATES = [
     ("$tfp$", "$le$", 62, "5", "2", "expected $le$ in CTextField", None),
     ("$tfp$", "$fan$", 86, "sans", "Arial", "expected $fan$ in CTextField", None),
     ("$tfp$", "$sk9$", 97, "Halo", "Azure", "expected $sk9$ in CTextField", None),
+    # A button's definition ("$dcm$" opens its documentation's lines).
+    ("$sbu$", "$id$", 36, "press", "", "expected $id$ in CShapeSprite", None),
+    ("$sbu$", "$dcm$", 38, "notes", "$dce$", "expected $dcm$ in CSpriteShape", None),
+    ("$sbu$", "$kp$", 38, "1", "0", "expected $kp$ in CShapeSprite", None),
+    ("$sbu$", "$mci$", 52, "0", "0", "expected $mci$ in CShapeButton", None),
+    ("$sbu$", "$os$", 70, "-1", "-1", "expected $os$ in CShapeButton", None),
+    ("$sbu$", "$ol$", 70, "2", "0", "expected $ol$ in CShapeButton", None),
+    ("$sbu$", "$dl$", 70, "3", "0", "expected $dl$ in CShapeButton", None),
+    ("$sbu$", "$ha$", 70, "50", "100", "expected $ha$ in CShapeButton", None),
+    ("$sbu$", "$bc$", 75, "1", "0", "expected $bc$ in CShapeButton", None),
 ]
 
 
@@ -71,7 +81,7 @@ def value_in(path, record, tag):
         if current == record and line == tag and (not after or after == previous):
             return lines[i + 1]
         previous = line
-        i += 2 if tool.TAG.match(line) else 1
+        i += 2 if tool.TAG.match(line) and line not in tool.VALUELESS else 1
     return None
 
 

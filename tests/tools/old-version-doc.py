@@ -12,7 +12,7 @@ follows the tag P.
 
 It knows the records the tests write in old versions: the header, the movie
 record, key frames, vector shapes and their outline parents, text fields,
-non-text symbols with their glyphs, and widget groups.
+non-text symbols with their glyphs, widget groups and buttons.
 """
 import re
 import sys
@@ -22,15 +22,15 @@ TAG = re.compile(r"^\$[a-z0-9]+\$$")
 # Record class tags: a line's record is the last of these above it.
 SCOPES = {
     # Every definition's base block.
-    "def": {"$np$", "$ntgp$", "$jst$", "$jsl$", "$jsb$", "$tfp$", "$ntp$"},
+    "def": {"$np$", "$ntgp$", "$jst$", "$jsl$", "$jsb$", "$tfp$", "$ntp$", "$sbu$"},
     # Definitions with the symbol block.
     "sym": {"$jsb$", "$tfp$", "$ntp$"},
     # Vector outline definitions.
     "outline": {"$np$", "$ntgp$"},
     # Per-frame records with the common per-frame block.
-    "rec": {"$ns$", "$jqb$", "$tfs$", "$nts$"},
+    "rec": {"$ns$", "$jqb$", "$tfs$", "$nts$", "$buf$"},
     # Per-frame symbol records: their transform.
-    "xform": {"$jqb$", "$tfs$", "$nts$"},
+    "xform": {"$jqb$", "$tfs$", "$nts$", "$buf$"},
     # Per-frame vector outlines.
     "vec": {"$ns$", "$ntg$"},
     # Widget groups.
@@ -40,6 +40,10 @@ RECORDS = set().union(*SCOPES.values()) | {"$fnm$", "$kf$", "$lv$", "$sv$", "$pl
                                           "$esa$", "$end$"}
 # Record tags that are also a line of some record, with a value there.
 FIELDS = {("$ntp$", "$gh$")}
+# Lines of a record with no value line: a block's first line, with the
+# line that ends it, and the bounds of a clip's timeline.
+BLOCKS = {"$dcm$": "$dce$"}
+VALUELESS = {"$dcm$", "$dce$", "$mc$", "$mce$"}
 
 # (scope, tag, first version that writes it, tag it follows or None; "^"
 # for the record's first line).
@@ -70,6 +74,10 @@ LINES = [
     ("vec", "$bsi$", 18, None), ("vec", "$btx$", 18, None), ("vec", "$bty$", 18, None),
     ("vec", "$su$", 32, None), ("vec", "$bos$", 52, None), ("vec", "$t2$", 59, None), ("vec", "$nv$", 35, None),
     ("group", "$ngi$", 35, None),
+    ("$sbu$", "$id$", 36, None), ("$sbu$", "$dcm$", 38, None), ("$sbu$", "$kp$", 38, None),
+    ("$sbu$", "$mci$", 52, None), ("$sbu$", "$os$", 70, None), ("$sbu$", "$ol$", 70, None),
+    ("$sbu$", "$ds$", 70, None), ("$sbu$", "$dl$", 70, None), ("$sbu$", "$ha$", 70, None),
+    ("$sbu$", "$bc$", 75, None),
 ]
 
 # The header's preloader block, which version 72 moved into an effect:
@@ -127,7 +135,9 @@ def convert(lines, version, keep, cut):
             name = (scope, line, follows)
         dropped = rule and ((version < rule[1] and name not in keep) or name in cut)
         previous = line
-        span = 1 if line in RECORDS and (record, line) not in FIELDS else 2
+        span = 1 if line in VALUELESS or (line in RECORDS and (record, line) not in FIELDS) else 2
+        if line in BLOCKS:
+            span = lines.index(BLOCKS[line], i) + 1 - i if dropped else 1
         if not dropped:
             out += lines[i:i + span]
         if line == "$dt$" and record == "head" and version < PRELOADER_GONE:
