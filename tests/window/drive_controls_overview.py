@@ -4,7 +4,8 @@
 Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
 with Alt+F3. Each row shows its kind's picture; the current key frame's row
 carries the frame marker. A shape filled with a picture shows the picture-fill picture on
-its rows of the overview and of the List of Objects. The find
+its rows of the overview and of the List of Objects, and a drawn shape, a
+text, a movie clip, a button and a symbol their kinds' pictures there. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
 row above) adds S3 on the stage, so both rows carry the tick. The edit
@@ -247,6 +248,25 @@ if check(row is not None, "F9 lists S1 in the List of Objects"):
     # Closed again: the list's state outlasts the program.
     chord(window, "F9")
     check(window_gone("Objects"), "F9 again closes the List of Objects")
+close_without_saving(program, window)
+
+# A drawn shape, a text, a movie clip, a button and a symbol each show
+# their kind's picture on their List of Objects rows.
+KINDS = {"S1": 14, "Walk": 1, "mc1": 3, "btn1": 0, "S5": 14}
+kinds = os.path.join(WORK, "kinds.zev")
+shutil.copy(os.path.join(os.path.dirname(SCORE), "..", "window", "command-walk.zev"), kinds)
+program, window = open_document(kinds)
+chord(window, "F9")
+if check(wait_for(lambda t: all(object_row(name) for name in KINDS), 15), "F9 lists the objects of every kind"):
+    settle()
+    rows = {name: object_row(name) for name in KINDS}
+    found = row_picture_places(screenshot("root", "kind-objects"), *set(KINDS.values()))
+    for name, index in KINDS.items():
+        x, y, w, h = rows[name]["rect"]
+        check([p for p in found[index] if x - 40 <= p[0] < x + w and y - 8 <= p[1] <= y + h],
+              f"{name}'s row in the List of Objects shows picture {index} ({rows[name]['rect']})")
+    chord(window, "F9")
+    check(window_gone("Objects"), "F9 closes the List of Objects once more")
 close_without_saving(program, window)
 
 # A component's name is an instance name: renamed in the List of Objects
