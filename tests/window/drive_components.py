@@ -5,7 +5,8 @@ slide-show style until told not to; each stands on the stage as its render
 draws it, Ctrl+Z
 takes the last one back, and the saved document, opened again and saved,
 is the same file byte for byte. A document holding every kind shows each
-as its render draws it and saves the same bytes; its colour picker, knob
+as its render draws it and saves the same bytes, and its List of Objects
+shows each kind's own picture on its row; its colour picker, knob
 and date chooser open their own windows, and their Version rows' empty
 entry asks nothing while Flash 9 picked again asks about the movie's script;
 their Skin and duotone rows tell their help and open the skin picker or the
@@ -221,6 +222,46 @@ check(stage_shows(handle, every, "every-stage", marks=True), "every kind shows o
 os.utime(EVERY, (0, 0))
 check(save_by_keys(EVERY), "Ctrl+S saves the document of every kind")
 check(open(EVERY, "rb").read() == open(EVERY_KIND, "rb").read(), "the document of every kind saves the same bytes")
+
+# The List of Objects (F9) shows each kind's own picture on its row.
+ROW_PICTURE = {"okButton": 16, "fruit": 18, "volume": 21, "pane": 20, "show": 22, "player": 23, "menu": 31,
+               "tree": 32, "panel": 32, "scroller": 15, "agree": 17, "colour": 19, "spectrum": 28, "notes": 27,
+               "when": 25, "tint": 24, "dial": 26}
+
+
+def object_rows(shown):
+    tree = find_node(shown, id=1366) if shown else None
+    rows = {r["label"]: r for r in (tree or {}).get("rows", [])}
+    return (tree, rows) if set(ROW_PICTURE) <= set(rows) else None
+
+
+def unseen_pictures(names, name):
+    """Checks the pictures of the rows the list shows whole; the others."""
+    tree, rows = wait_for(lambda t: object_rows(tree_window("Objects", 1)), 15)
+    tx, ty, tw, th = tree["rect"]
+    unseen = [label for label in names if rows[label]["rect"][1] < ty or sum(rows[label]["rect"][1::2]) > ty + th]
+    seen = [label for label in names if label not in unseen]
+    found = row_picture_places(screenshot("root", name), *{ROW_PICTURE[label] for label in seen},
+                               region=(tx - 40, ty, tw + 40, th))
+    for label in seen:
+        x, y, w, h = rows[label]["rect"]
+        places = [p for p in found[ROW_PICTURE[label]] if x - 40 <= p[0] < x + w and y - 8 <= p[1] <= y + h]
+        check(places, f"the {label} row shows picture {ROW_PICTURE[label]} ({rows[label]['rect']})")
+    return unseen
+
+
+chord(handle, "F9")
+shown = wait_for(lambda t: object_rows(tree_window("Objects", 1)), 15)
+if check(shown is not None, "F9 lists every component in the List of Objects"):
+    settle()
+    unseen = unseen_pictures(ROW_PICTURE, "object-pictures")
+    # The rows below the list's end, scrolled up by the wheel.
+    tx, ty, tw, th = shown[0]["rect"]
+    xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "click", "--repeat", "6", "5")
+    settle()
+    check(not unseen_pictures(unseen, "object-pictures-end"), f"the wheel shows the rows below the end ({unseen})")
+    chord(handle, "F9")
+    check(window_gone("Objects"), "F9 again closes the List of Objects")
 
 # A component has one place on the whole timeline: moved in a second key
 # frame (K, Ctrl+A, five Shift+Right of 10 pixels each), it stands there in

@@ -3,7 +3,9 @@
 
 Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
 with Alt+F3. Each row shows its kind's picture; the current key frame's row
-carries the frame marker. The find
+carries the frame marker. A shape filled with a picture shows the picture-fill picture on
+its rows of the overview and of the List of Objects, and a drawn shape, a
+text, a movie clip, a button and a symbol their kinds' pictures there. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
 row above) adds S3 on the stage, so both rows carry the tick. The edit
@@ -30,25 +32,8 @@ MATCH = bytes((255, 225, 180))
 TICK = bytes((32, 32, 32))
 
 
-STRIP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "images", "tree_rows.bmp")
 # Rows of score.zev and their cells in the strip of row pictures.
 PICTURES = {"document": 37, "main movie": 35, "key frame": 10, "objects": 13, "drawn shape": 14}
-
-
-def cell_places(shot, index):
-    """Where the strip's cell (16 x 15) appears whole in the shot: (x, y) of its top left."""
-    sw, _, strip = read_ppm(STRIP)
-    cell = [strip[(y * sw + index * 16) * 3:(y * sw + index * 16 + 16) * 3] for y in range(15)]
-    w, h, p = read_ppm(shot)
-    places = []
-    for y in range(h - 14):
-        row = p[y * w * 3:(y + 1) * w * 3]
-        x = row.find(cell[0])
-        while x >= 0:
-            if x % 3 == 0 and all(p[((y + k) * w) * 3 + x:((y + k) * w) * 3 + x + 48] == cell[k] for k in range(1, 15)):
-                places.append((x // 3, y))
-            x = row.find(cell[0], x + 1)
-    return places
 
 
 def ticks_right_of(shot, right):
@@ -90,7 +75,8 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         shot = screenshot(overview, "overview")
     check(len(bands(where(shot, FRAME_MARKER))) == 1, "one row, the current key frame's, carries the frame marker")
     # Each row shows its kind's picture: the strip's cell, left of the label.
-    found = {name: cell_places(shot, index) for name, index in PICTURES.items()}
+    places = row_picture_places(shot, *PICTURES.values())
+    found = {name: places[index] for name, index in PICTURES.items()}
     for name, places in found.items():
         check(len(places) >= 1, f"the {name} row shows its picture ({places})")
     marker_rows = bands(where(shot, FRAME_MARKER))
@@ -221,17 +207,6 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
 
 close_without_saving(program, window)
 
-# A component's name is an instance name: renamed in the List of Objects
-# (F9), a name with a blank is refused with the rule's message and the row
-# keeps its name; a name that keeps the rule is taken and saved.
-components = os.path.join(WORK, "components.zev")
-fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
-shutil.copy(os.path.join(fixtures, "components.zev"), components)
-# The play-list file and the slide picture the document names lie beside it.
-for media in ("pics", "media"):
-    shutil.copytree(os.path.join(fixtures, media), os.path.join(WORK, media), dirs_exist_ok=True)
-program, window = open_document(components)
-chord(window, "F9")
 OBJECT_TREE = 1366
 
 
@@ -241,6 +216,69 @@ def object_row(label):
     return next((r for r in (tree or {}).get("rows", []) if r.get("label") == label), None)
 
 
+# A drawn shape filled with a picture shows the picture-fill row's picture,
+# in the overview and in the List of Objects (F9).
+fixtures = os.path.join(os.path.dirname(SCORE), "..", "document")
+for name in ("picture-fill.zev", "picture-fill.png"):
+    shutil.copy(os.path.join(fixtures, name), os.path.join(WORK, name))
+program, window = open_document(os.path.join(WORK, "picture-fill.zev"))
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+xdotool("key", "alt+F3")
+
+
+def overview_row(label):
+    tree = next((n for n in find_nodes(tree_window("Movie Overview", 1) or {}) if n.get("rows")), None)
+    return next((r for r in (tree or {}).get("rows", []) if r["label"] == label), None)
+
+
+row = wait_for(lambda t: overview_row("S1"), 15)
+if check(row is not None, "the overview lists the picture-filled shape S1"):
+    settle()
+    x, y, w, h = row["rect"]
+    places = row_picture_places(screenshot("root", "picture-overview"), 2, region=(x - 40, y - 8, w + 40, h + 16))[2]
+    check(places, f"S1's row shows the picture-fill picture ({row['rect']})")
+chord(window, "F9")
+row = wait_for(lambda t: object_row("S1"), 15)
+if check(row is not None, "F9 lists S1 in the List of Objects"):
+    settle()
+    x, y, w, h = row["rect"]
+    places = row_picture_places(screenshot("root", "picture-objects"), 2, region=(x - 40, y - 8, w + 40, h + 16))[2]
+    check(places, f"S1's row in the List of Objects shows the picture-fill picture ({row['rect']})")
+    # Closed again: the list's state outlasts the program.
+    chord(window, "F9")
+    check(window_gone("Objects"), "F9 again closes the List of Objects")
+close_without_saving(program, window)
+
+# A drawn shape, a text, a movie clip, a button and a symbol each show
+# their kind's picture on their List of Objects rows.
+KINDS = {"S1": 14, "Walk": 1, "mc1": 3, "btn1": 0, "S5": 14}
+kinds = os.path.join(WORK, "kinds.zev")
+shutil.copy(os.path.join(os.path.dirname(SCORE), "..", "window", "command-walk.zev"), kinds)
+program, window = open_document(kinds)
+chord(window, "F9")
+if check(wait_for(lambda t: all(object_row(name) for name in KINDS), 15), "F9 lists the objects of every kind"):
+    settle()
+    rows = {name: object_row(name) for name in KINDS}
+    found = row_picture_places(screenshot("root", "kind-objects"), *set(KINDS.values()))
+    for name, index in KINDS.items():
+        x, y, w, h = rows[name]["rect"]
+        check([p for p in found[index] if x - 40 <= p[0] < x + w and y - 8 <= p[1] <= y + h],
+              f"{name}'s row in the List of Objects shows picture {index} ({rows[name]['rect']})")
+    chord(window, "F9")
+    check(window_gone("Objects"), "F9 closes the List of Objects once more")
+close_without_saving(program, window)
+
+# A component's name is an instance name: renamed in the List of Objects
+# (F9), a name with a blank is refused with the rule's message and the row
+# keeps its name; a name that keeps the rule is taken and saved.
+components = os.path.join(WORK, "components.zev")
+shutil.copy(os.path.join(fixtures, "components.zev"), components)
+# The play-list file and the slide picture the document names lie beside it.
+for media in ("pics", "media"):
+    shutil.copytree(os.path.join(fixtures, media), os.path.join(WORK, media), dirs_exist_ok=True)
+program, window = open_document(components)
+chord(window, "F9")
 def rename_row(label, typed):
     """Two clicks on the row's label text, 6 pixels apart so that they are no
     double click (the second, on the chosen row, opens its editor), the text

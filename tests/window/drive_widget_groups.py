@@ -2,7 +2,9 @@
 """A jQuery Mobile list view's widgets edited in "Content of ...".
 
 In the jQuery Mobile style a document holding a header toolbar and a list
-view of one button ("Apple") is opened. A click on the list view and P show
+view of one button ("Apple") is opened. The toolbar, clicked above the
+movie, is selected at the movie's width and its own height, although the
+copy stores it narrower. A click on the list view and P show
 its window; the Content row's "..." opens the editor, whose add menu offers
 only Button. Pear is added by the menu and its caption question, "up" moves
 it first, Apple is selected and renamed Quince through its own window's
@@ -15,8 +17,9 @@ Objects menu takes buttons One and Two in its Content editor. Ctrl+S saves;
 the page the program exports from the saved file holds the widgets in that
 order, and its navbar marks One, the first page's item, active, as
 Chromium shows it.
-The copy's font lacks the "A" of Apple, which the program makes again when
-the document opens: a Ctrl+S straight after opening saves it.
+The copy's font lacks the "A" and the "l" of Apple, which the program makes
+again when the document opens: a Ctrl+S straight after opening saves them as
+they were (the "l", of one contour, without a closing point).
 (While the editor's property window is open the program does not go idle,
 so the waits after clicks in it are short; each step waits for the tree.)
 
@@ -43,12 +46,36 @@ with open(REGISTRY, "w") as f:
 document = os.path.join(WORK, "groups.zev")
 shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "jquery-groups.zev"),
             document)
-# The font of the copy lacks its "A": the program outlines it again as the
-# document opens, before any window shows it, and the save must still hold it.
+# The font of the copy lacks its "A" and its "l" (an outline of one
+# contour): the program outlines them again as the document opens, before
+# any window shows it, and the save must hold them as they were.
 with open(document, encoding="latin-1") as f:
     lines = f.read().split("\n")
-glyph = next(i for i, line in enumerate(lines) if line == "$gs$" and lines[i + 3:i + 5] == ["$l$", "65"])
-del lines[glyph:lines.index("$gs$", glyph + 1)]
+
+
+OUTLINE_TAGS = {"$p$", "$l$", "$cp$", "$w$", "$y1$", "$y2$", "$nv$", "$pl$", "$ps$", "$x$", "$y$", "$xc$", "$yc$"}
+
+
+def glyph_at(lines, letter):
+    """Where the font's outline of the letter starts and ends."""
+    start = next(i for i, line in enumerate(lines) if line == "$gs$" and lines[i + 3:i + 5] == ["$l$", str(ord(letter))])
+    return start, next(i for i in range(start + 1, len(lines)) if lines[i].startswith("$") and lines[i] not in OUTLINE_TAGS)
+
+
+def glyph_lines(lines, letter):
+    """The letter's outline, without the line of its place in the font."""
+    start, end = glyph_at(lines, letter)
+    return lines[start + 3:end]
+
+
+OUTLINES = {letter: glyph_lines(lines, letter) for letter in "Al"}
+for letter in OUTLINES:
+    del lines[slice(*glyph_at(lines, letter))]
+# The toolbar's stored width (300, the movie's) made narrower: it is drawn
+# and measured across the movie all the same.
+bar = lines.index("$jqt$")
+assert lines[bar + 1:bar + 3] == ["$w$", "300"]
+lines[bar + 2] = "120"
 with open(document, "w", encoding="latin-1") as f:
     f.write("\n".join(lines))
 ADD, DELETE, UP, DOWN, EDIT, LIST = 1237, 1236, 1238, 1239, 1240, 1235
@@ -176,7 +203,26 @@ def select(dx, dy, title):
 
 program, window = open_document(document)
 xdotool("mousemove", "1279", "1023")
-check(save_by_keys(document), "Ctrl+S saves the document as it opened, with the outline made again")
+if check(save_by_keys(document), "Ctrl+S saves the document as it opened, with the outlines made again"):
+    with open(document, encoding="latin-1") as f:
+        saved = f.read().split("\n")
+    for letter, outline in OUTLINES.items():
+        check(glyph_lines(saved, letter) == outline,
+              f"the {letter} made again is the outline it was ({len(glyph_lines(saved, letter))} lines)")
+
+
+
+def selection_status():
+    """The status bar's "Selection: ..." text."""
+    main = next((w for w in read_tree()["windows"] if w["title"].endswith(" - Pellwick")), None)
+    return next((n["text"] for n in find_nodes(main or {}) if "Selection:" in (n.get("text") or "")), "")
+
+
+# The header toolbar above the movie: selected, it measures the movie's width.
+if select(0, -122, "JQuery Toolbar"):
+    status = selection_status()
+    check("Selection: (0.0, -45.0) x (300.0, 0.0)" in status and "W=300.0" in status and "H=45.0" in status,
+          f"the toolbar spans the movie, 300 by 45 ({status.strip()})")
 
 # The list view, left of the middle of the movie (it takes the width of its button).
 LIST_WINDOW, LIST_EDITOR = "JQuery ListView", "Content of ListView fruit"

@@ -27,7 +27,7 @@ except ImportError:
 __all__ = ["start", "file_menu_entry", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "text_lines", "bluish", "dark", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
            "close_without_saving", "score_effect_entry",
-           "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "where", "bands", "first_frame_origin",
+           "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "row_picture_places", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "settled_find", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
            "menu_command", "menu_labels", "PALETTE_IDS", "palette_button_rect", "palette_drawer_pick", "menu_by_clicks", "menu_row",
@@ -683,6 +683,38 @@ def screenshot(window, name):
     path = os.path.join(WORK, name + ".png")
     subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
     return path
+
+
+# The strip of the trees' row pictures: cells of 16 x 15 pixels.
+ROW_PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "images",
+                            "tree_rows.bmp")
+
+
+def row_picture_places(shot, *indexes, region=None):
+    """Where the strip's cells appear whole in the shot (within the region
+    (x, y, width, height) when one is given): for each index, the (x, y) of
+    the cell's top left at each place."""
+    sw, _, strip = read_ppm(ROW_PICTURES)
+    w, h, p = read_ppm(shot)
+    left, top = 0, 0
+    if region:
+        left, top = max(0, region[0]), max(0, region[1])
+        right, bottom = min(w, region[0] + region[2]), min(h, region[1] + region[3])
+        p = b"".join(p[(y * w + left) * 3:(y * w + right) * 3] for y in range(top, bottom))
+        w, h = right - left, bottom - top
+    found = {}
+    for index in indexes:
+        cell = [strip[(y * sw + index * 16) * 3:(y * sw + index * 16 + 16) * 3] for y in range(15)]
+        places = found.setdefault(index, [])
+        for y in range(h - 14):
+            row = p[y * w * 3:(y + 1) * w * 3]
+            x = row.find(cell[0])
+            while x >= 0:
+                if x % 3 == 0 and all(p[((y + k) * w) * 3 + x:((y + k) * w) * 3 + x + 48] == cell[k]
+                                      for k in range(1, 15)):
+                    places.append((x // 3 + left, y + top))
+                x = row.find(cell[0], x + 1)
+    return found
 
 
 # The frame trees draw this red marker after the current row's label.

@@ -167,7 +167,12 @@ int CShapeGroup::SaveGroupLines(CRecordWriter& writer, int wholeDocument)
     writer.Int("$gp$", groupIndex);
     // Only the record written first leaves its group; its children keep it.
     state.m_DetachFromGroup = 0;
-    writer.Int("$ngi$", GetChildCount());
+    // Entries a read presized and no record filled are not written: the
+    // count tells the records that follow.
+    int written = 0;
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        written += m_Children.GetAt(i) != nullptr;
+    writer.Int("$ngi$", written);
     if (m_pSkeleton && !m_pSkeleton->Save(writer, wholeDocument))
         return 0;
     for (int i = 0; i < m_Children.GetSize(); ++i)
