@@ -602,6 +602,34 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 // The example opens with a frame group before its labelled key frames: the
 // group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
 // in-betweens before it), where both the label and a goto land.
+// A frame script's startDrag with the lock on: the clip, named by a string
+// or by itself, takes the pointer's place as the pointer moves.
+TEST_F(ExportClients, AClipDraggedWithItsCentreLockedFollowsThePointer)
+{
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    std::vector<clients::BatchMovie> movies;
+    for (const char* drag : {"startDrag(\"nc\", true);", "startDrag(nc, true);"}) {
+        m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+        m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+            "$as$", std::string("_root.createEmptyMovieClip(\"nc\", 100);\r\nnc._x = 5;\r\nnc._y = 5;\r\n") + drag +
+                        "\r\nthis.onMouseUp = function() {\r\n  trace(nc._x + \",\" + nc._y);\r\n  stopDrag();\r\n"
+                        "  delete this.onMouseUp;\r\n};\r\nstop();"));
+        const fs::path out = Output(std::string(drag).find('"') != std::string::npos ? "drag-named.swf" : "drag-clip.swf");
+        ASSERT_TRUE(ExportAndParse(out).ok);
+        clients::BatchMovie movie{out, {}};
+        movie.options.frames = 2;
+        movie.options.drags = {{100, 100, 150, 130}};
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), 2u);
+    for (const clients::RuffleResult& result : played) {
+        EXPECT_TRUE(result.ran && result.errors.empty()) << result.report;
+        EXPECT_EQ(result.traces, std::vector<std::string>{"150,130"}) << result.report;
+    }
+}
+
 // The knob's outline and the track's shrink by a pixel only with a border,
 // and a track border shortens the knob's travel.
 TEST_F(ExportClients, AScrollBarsBordersShrinkItsKnobAndTrack)
