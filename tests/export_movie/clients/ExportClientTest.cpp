@@ -602,6 +602,34 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 // The example opens with a frame group before its labelled key frames: the
 // group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
 // in-betweens before it), where both the label and a goto land.
+// A clip event's goto names a label of the clip's own timeline, which the
+// main timeline lacks; a frame script's copy of a clip takes the depth it
+// was given among the script depths.
+TEST_F(ExportClients, AClipsOwnLabelAndACopysDepthAreTheScriptsOwn)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+        "$as$", "_root.createEmptyMovieClip(\"a\", 50);\r\nduplicateMovieClip(\"a\", \"b\", 60);\r\n"
+                "trace(\"copy \" + typeof(b) + \" \" + b.getDepth());\r\nstop();"));
+    CShapeSprite* clip = AddClip(Main(), "Pages", {0, 0, 0});
+    CZevMovie& pages = *clip->GetMovie();
+    pages.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "stop();"));
+    pages.GetKeyFrame(1)->SetName("end");
+    pages.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(\"end \" + _currentframe);"));
+    pages.GetKeyFrame(2)->AddAction(ScriptAction("$as$", "trace(\"past \" + _currentframe);"));
+    clip->AddAction(ScriptAction("$sas$", "onClipEvent (load) {\r\n  gotoAndStop(\"end\");\r\n}"));
+    Place<CSpriteByFrame>(clip, 0, 100, 100);
+    const fs::path out = Output("label-and-copy.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    const clients::RuffleResult played = PlayCleanly(out, 2, 4);
+    std::vector<std::string> traces = played.traces;
+    std::sort(traces.begin(), traces.end());
+    EXPECT_EQ(traces, (std::vector<std::string>{"copy movieclip 60", "end 2"})) << played.report;
+}
+
 // A frame script's startDrag with the lock on: the clip, named by a string
 // or by itself, takes the pointer's place as the pointer moves.
 TEST_F(ExportClients, AClipDraggedWithItsCentreLockedFollowsThePointer)
