@@ -51,7 +51,7 @@ bool IsConvertedAtRunTime(const CShapeParent& definition)
     if (!definition.IsComponentUnattached() || dynamic_cast<const CShapeComboBox*>(&definition))
         return false;
     return dynamic_cast<const CShapePushButton*>(&definition) || dynamic_cast<const CShapeCheckBox*>(&definition) ||
-           dynamic_cast<const CShapeListBox*>(&definition);
+           dynamic_cast<const CShapeListBox*>(&definition) || dynamic_cast<const CShapeScrollPane*>(&definition);
 }
 
 int EdgeCount(const CTweenShape& t)

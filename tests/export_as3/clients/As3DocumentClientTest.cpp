@@ -930,6 +930,17 @@ std::vector<DocumentCase> Cases()
                          },
                          {loop ? "6 4 true kept" : "6 6 true kept",
                           loop ? "flash.display::MovieClip" : "demo_zev::mscrpt_1"}});
+    // Two objects of one name with a blank: the blank goes and the second
+    // takes the count of names handed out, so each keeps its own.
+    cases.push_back({"instance_names_without_blanks_stay_apart", 10,
+                     [](As3Clients& t) {
+                         t.Frame(0);
+                         t.MotionScriptSquare("my box", "Float", {0}, 150, 150);
+                         t.MotionScriptSquare("my box", "Float", {0}, 350, 150);
+                         t.Script(t.Frame(0), "trace(numChildren, getChildByName(\"mybox\") != null,\n"
+                                              "      getChildByName(\"mybox_1\") != null);\nstop();");
+                     },
+                     {"2 true true"}});
     // More top-level names than the name table usually holds: the table
     // grows past its warning and every name keeps its own entry.
     cases.push_back({"a_name_pool_past_its_usual_size", 9,

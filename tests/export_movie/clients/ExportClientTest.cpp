@@ -176,6 +176,7 @@ TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
     CShapeSprite* clip = AddClip(Main(), "Glow", {0});
     Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
     clip->AddFilterEffectV8(new GrowingBlur);
+    clip->m_bBcFlag = 1;
     for (int k = 0; k < 2; ++k) {
         auto* placed = new CSpriteByFrame;
         placed->SetShape(clip);
@@ -195,6 +196,7 @@ TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
             continue;
         ASSERT_TRUE(tag.contains("filters") && tag["filters"].size() == 1) << tag;
         blurs.push_back(tag["filters"][0]["blurX"]["epsilons"].get<double>() / 65536.0);
+        EXPECT_EQ(tag.value("bitmapCache", false), true) << tag;
         if (tag["isUpdate"] == true) {
             ++updates;
             EXPECT_TRUE(!tag.contains("characterId") || tag["characterId"].is_null()) << tag;
@@ -203,9 +205,9 @@ TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
     }
     ASSERT_EQ(blurs.size(), 4u);
     EXPECT_EQ(updates, 3);
-    EXPECT_DOUBLE_EQ(blurs.front(), 4.0);
-    EXPECT_DOUBLE_EQ(blurs.back(), 20.0);
-    EXPECT_TRUE(std::is_sorted(blurs.begin(), blurs.end()));
+    // The blur's time is the placements so far over the three steps.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(blurs[static_cast<size_t>(i)], 4.0 + 16.0 * i / 3, 1e-4) << i;
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
     PlayCleanly(out, 0, 4);
@@ -600,6 +602,110 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 // The example opens with a frame group before its labelled key frames: the
 // group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
 // in-betweens before it), where both the label and a goto land.
+// A clip event's goto names a label of the clip's own timeline, which the
+// main timeline lacks; a frame script's copy of a clip takes the depth it
+// was given among the script depths.
+TEST_F(ExportClients, AClipsOwnLabelAndACopysDepthAreTheScriptsOwn)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+        "$as$", "_root.createEmptyMovieClip(\"a\", 50);\r\nduplicateMovieClip(\"a\", \"b\", 60);\r\n"
+                "trace(\"copy \" + typeof(b) + \" \" + b.getDepth());\r\nstop();"));
+    CShapeSprite* clip = AddClip(Main(), "Pages", {0, 0, 0});
+    CZevMovie& pages = *clip->GetMovie();
+    pages.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "stop();"));
+    pages.GetKeyFrame(1)->SetName("end");
+    pages.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(\"end \" + _currentframe);"));
+    pages.GetKeyFrame(2)->AddAction(ScriptAction("$as$", "trace(\"past \" + _currentframe);"));
+    clip->AddAction(ScriptAction("$sas$", "onClipEvent (load) {\r\n  gotoAndStop(\"end\");\r\n}"));
+    Place<CSpriteByFrame>(clip, 0, 100, 100);
+    const fs::path out = Output("label-and-copy.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    const clients::RuffleResult played = PlayCleanly(out, 2, 4);
+    std::vector<std::string> traces = played.traces;
+    std::sort(traces.begin(), traces.end());
+    EXPECT_EQ(traces, (std::vector<std::string>{"copy movieclip 60", "end 2"})) << played.report;
+}
+
+// A frame script's startDrag with the lock on: the clip, named by a string
+// or by itself, takes the pointer's place as the pointer moves.
+TEST_F(ExportClients, AClipDraggedWithItsCentreLockedFollowsThePointer)
+{
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    std::vector<clients::BatchMovie> movies;
+    for (const char* drag : {"startDrag(\"nc\", true);", "startDrag(nc, true);"}) {
+        m_Doc.GetKeyFrame(0)->RemoveActionAt(0);
+        m_Doc.GetKeyFrame(0)->AddAction(ScriptAction(
+            "$as$", std::string("_root.createEmptyMovieClip(\"nc\", 100);\r\nnc._x = 5;\r\nnc._y = 5;\r\n") + drag +
+                        "\r\nthis.onMouseUp = function() {\r\n  trace(nc._x + \",\" + nc._y);\r\n  stopDrag();\r\n"
+                        "  delete this.onMouseUp;\r\n};\r\nstop();"));
+        const fs::path out = Output(std::string(drag).find('"') != std::string::npos ? "drag-named.swf" : "drag-clip.swf");
+        ASSERT_TRUE(ExportAndParse(out).ok);
+        clients::BatchMovie movie{out, {}};
+        movie.options.frames = 2;
+        movie.options.drags = {{100, 100, 150, 130}};
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), 2u);
+    for (const clients::RuffleResult& result : played) {
+        EXPECT_TRUE(result.ran && result.errors.empty()) << result.report;
+        EXPECT_EQ(result.traces, std::vector<std::string>{"150,130"}) << result.report;
+    }
+}
+
+// The knob's outline and the track's shrink by a pixel only with a border,
+// and a track border shortens the knob's travel.
+TEST_F(ExportClients, AScrollBarsBordersShrinkItsKnobAndTrack)
+{
+    const struct {
+        const char* name;
+        int border;
+        nlohmann::json knob, track;
+        int knobY;
+    } cases[] = {
+        {"bare", 0, {{"xMin", -120}, {"xMax", 120}, {"yMin", -120}, {"yMax", 120}},
+         {{"xMin", -120}, {"xMax", 120}, {"yMin", -1980}, {"yMax", 1980}}, -93 * 20},
+        {"framed", 1, {{"xMin", -130}, {"xMax", 110}, {"yMin", -130}, {"yMax", 110}},
+         {{"xMin", -130}, {"xMax", 110}, {"yMin", -1990}, {"yMax", 1970}}, -92 * 20},
+    };
+    for (const auto& c : cases) {
+        CTextField* field = AddScrollingField();
+        field->SetName(c.name);
+        field->m_ScrollSpecs.sliderBorderWidth = c.border;
+        field->m_ScrollSpecs.trackBorderWidth = c.border;
+    }
+    const clients::ParseResult parsed = ExportAndParse(Output("scrollbar-borders.swf"));
+    ASSERT_TRUE(parsed.ok);
+    std::map<int, nlohmann::json> bounds;
+    std::map<std::string, int> bars;
+    std::map<int, int> knobY;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineShape")
+            bounds[tag["id"].get<int>()] = tag["bounds"];
+        if (tag.value("name", "").ends_with("sbar"))
+            bars[tag["name"].get<std::string>()] = tag["characterId"].get<int>();
+        if (tag["type"] == "DefineSprite")
+            for (const auto& inner : tag["tags"])
+                if (inner.value("name", "") == "slider")
+                    knobY[tag["id"].get<int>()] = inner["matrix"]["translateY"].get<int>();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The bar's six ids end with its clip: knob, hit area, button,
+        // knob clip, track.
+        const int bar = bars[std::string(c.name) + "sbar"];
+        ASSERT_GT(bar, 5);
+        EXPECT_EQ(bounds[bar - 5], c.knob);
+        EXPECT_EQ(bounds[bar - 1], c.track);
+        EXPECT_EQ(knobY[bar], c.knobY);
+    }
+}
+
 TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
 {
     ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1) << m_Messages.LastText();

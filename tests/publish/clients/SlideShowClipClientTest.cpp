@@ -191,6 +191,8 @@ TEST_F(SlideShowClip, APictureBesideTheMovieShowsInTheSlideAndInAPlainScrollPane
     ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
     const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", (site / "movie.swf").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The pane's file is all its content: nothing is reported left out.
+    EXPECT_EQ(run.err, "");
     const fs::path page = site / "beside.html";
     std::ofstream(page) << "<!DOCTYPE html>\n<html><head></head><body style=\"margin:0\">\n"
                            "<embed src=\"movie.swf\" width=\"320\" height=\"160\">\n</body></html>\n";
