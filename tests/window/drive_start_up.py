@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Where the main window comes back at start-up, and in which style, on a
+real X server. Last closed minimised from 800 x 600 and in the style kept by
+an old version (33096): the window comes back at its normal place, in
+"Html5 with Keyframe Animation". Closed at a place now wholly off the screen:
+it opens where a new window would, on the screen. Closed half past the
+screen's right edge: it is moved in, its size kept.
+
+Usage: drive_start_up.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+LEVEL_LABEL = 6197
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, settings={"nSkillLevel": 33096})
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+SECTION = "[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\MainWinPos]"
+document = write_scenes_document(os.path.join(WORK, "start.zev"), [("A", 1)])
+TITLE = "start.zev - Pellwick"
+
+
+def closed_at(show, left, top, right, bottom):
+    """The placement the last run saved."""
+    with open(REGISTRY) as f:
+        text = re.sub(re.escape(SECTION) + r"[^[]*", "", f.read())
+    values = {"saved": 1, "show": show, "left": left, "top": top, "right": right, "bottom": bottom}
+    with open(REGISTRY, "w") as f:
+        f.write(text + f"\n{SECTION}\n" + "".join(f'"{k}"=dword:{v & 0xffffffff:08x}\n' for k, v in values.items()))
+
+
+def started():
+    """The program on the document: its main window's node and the program."""
+    program, _ = open_document(document)
+    return program, tree_window(TITLE) or {}
+
+
+closed_at(2, 100, 50, 900, 650)
+program, main = started()
+label = (find_node(main, id=LEVEL_LABEL) or {}).get("text")
+check(main.get("visible") and main.get("rect") == [100, 50, 800, 600],
+      f"closed minimised, the window comes back at its normal place ({main.get('rect')})")
+check(label == " Html5 with Keyframe Animation", f"the old style 33096 starts as the keyframe style ({label!r})")
+close_without_saving(program, find_window(TITLE, 10))
+
+closed_at(1, 5000, 5000, 5800, 5600)
+program, main = started()
+x, y, w, h = main.get("rect", [0, 0, 0, 0])
+check(w > 0 and h > 0 and x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024 and [w, h] != [800, 600],
+      f"closed off the screen, the window opens on it as a new one would, not at the saved size ({main.get('rect')})")
+close_without_saving(program, find_window(TITLE, 10))
+
+closed_at(1, 1000, 100, 1600, 500)
+program, main = started()
+check(main.get("rect") == [680, 100, 600, 400], f"closed half off the screen, it is moved in whole ({main.get('rect')})")
+close_without_saving(program, find_window(TITLE, 10))
+finish()
