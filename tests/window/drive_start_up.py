@@ -4,13 +4,16 @@ real X server. Last closed minimised from 800 x 600 and in the style kept by
 an old version (33096): the window comes back at its normal place, in
 "Html5 with Keyframe Animation". Closed at a place now wholly off the screen:
 it opens where a new window would, on the screen. Closed half past the
-screen's right edge: it is moved in, its size kept.
+screen's right edge: it is moved in, its size kept. A library path kept by
+another version is set back to the program's own folder; by this one, kept.
 
 Usage: drive_start_up.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -39,6 +42,26 @@ def started():
     program, _ = open_document(document)
     return program, tree_window(TITLE) or {}
 
+
+
+
+def library_path(version):
+    """The Clip Art path the start-up reads when the settings were last
+    written by `version` with a path of the user's own."""
+    with open(REGISTRY) as f:
+        kept = f.read()
+    with open(REGISTRY, "a") as f:
+        f.write(f'\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n"Last Version"="{version}"\n"Clip Art Path"="/home/art"\n')
+    read = subprocess.run([PELLWICK, "settings"], env=ENV, capture_output=True, text=True, timeout=60)
+    with open(REGISTRY, "w") as f:
+        f.write(kept)
+    return json.loads(read.stdout)["application"]["Clip Art Path"] if read.returncode == 0 else read.stderr
+
+
+for version, reset in (("6.0", True), ("", True), ("7.0", False)):
+    path = library_path(version)
+    check((path != "/home/art" and path.endswith("\\Clip Art")) if reset else path == "/home/art",
+          f"a Clip Art path last saved by version {version!r} is {'reset' if reset else 'kept'} ({path!r})")
 
 closed_at(2, 100, 50, 900, 650)
 program, main = started()
