@@ -6,6 +6,7 @@ an old version (33096): the window comes back at its normal place, in
 it opens where a new window would, on the screen. Closed half past the
 screen's right edge: it is moved in, its size kept. A library path kept by
 another version is set back to the program's own folder; by this one, kept.
+The temporary folder the program makes goes with it at its close.
 
 Usage: drive_start_up.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -63,13 +64,19 @@ for version, reset in (("6.0", True), ("", True), ("7.0", False)):
     check((path != "/home/art" and path.endswith("\\Clip Art")) if reset else path == "/home/art",
           f"a Clip Art path last saved by version {version!r} is {'reset' if reset else 'kept'} ({path!r})")
 
+# The program's temporary files in a folder of the walk's own.
+TEMP = os.path.join(WORK, "temp")
+os.makedirs(TEMP)
+ENV["TMPDIR"] = TEMP
 closed_at(2, 100, 50, 900, 650)
 program, main = started()
+made = os.listdir(TEMP)
 label = (find_node(main, id=LEVEL_LABEL) or {}).get("text")
 check(main.get("visible") and main.get("rect") == [100, 50, 800, 600],
       f"closed minimised, the window comes back at its normal place ({main.get('rect')})")
 check(label == " Html5 with Keyframe Animation", f"the old style 33096 starts as the keyframe style ({label!r})")
 close_without_saving(program, find_window(TITLE, 10))
+check(made and not os.listdir(TEMP), f"the temporary folder the program made ({made}) goes at its close ({os.listdir(TEMP)})")
 
 closed_at(1, 5000, 5000, 5800, 5600)
 program, main = started()
