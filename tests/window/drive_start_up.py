@@ -6,7 +6,8 @@ an old version (33096): the window comes back at its normal place, in
 it opens where a new window would, on the screen. Closed half past the
 screen's right edge: it is moved in, its size kept. A library path kept by
 another version is set back to the program's own folder; by this one, kept.
-The temporary folder the program makes goes with it at its close.
+The temporary folder the program makes goes with it at its close. With
+nothing copied, a new document neither writes nor reads the buffer's file.
 
 Usage: drive_start_up.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -88,5 +89,25 @@ close_without_saving(program, find_window(TITLE, 10))
 closed_at(1, 1000, 100, 1600, 500)
 program, main = started()
 check(main.get("rect") == [680, 100, 600, 400], f"closed half off the screen, it is moved in whole ({main.get('rect')})")
+# Nothing copied: Ctrl+N carries no buffer into the new document, and the
+# buffer's file in the program's temporary folder stays as it was, unread.
+own = [os.path.join(TEMP, name) for name in os.listdir(TEMP)]
+buffer = os.path.join(own[0], "~tempbuf.zev") if len(own) == 1 else None
+if check(buffer is not None, f"the program has its one temporary folder ({own})"):
+    # Objects a read would bring in: a document of three shapes.
+    left = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "window", "steps.zev"),
+                "rb").read()
+    with open(buffer, "wb") as f:
+        f.write(left)
+    before = os.stat(buffer).st_mtime_ns
+    xdotool("key", "ctrl+n")
+    untitled = program.wait_window("Untitled - Pellwick", timeout=15)
+    if check(untitled is not None, "Ctrl+N gives an untitled document"):
+        paste = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
+        shown = [w["title"] for w in read_tree()["windows"] if w["visible"]]
+        check(open(buffer, "rb").read() == left and os.stat(buffer).st_mtime_ns == before
+              and paste is False and "Pellwick" not in shown,
+              f"an empty buffer is neither written nor read ({paste}, {shown})")
+        TITLE = "Untitled - Pellwick"
 close_without_saving(program, find_window(TITLE, 10))
 finish()
