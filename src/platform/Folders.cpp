@@ -174,6 +174,17 @@ std::string TempFolderProblem()
     return TempOwner().problem;
 }
 
+void RemoveTempFolderNow()
+{
+    TempFolderOwner& owner = TempOwner();
+    if (owner.path.empty())
+        return;
+    g_TempPath[0] = '\0';
+    std::error_code ec;
+    fs::remove_all(owner.path, ec);
+    owner.path.clear();
+}
+
 void RemoveTempFolderOnSignals()
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP})

@@ -29,6 +29,9 @@ std::string TempFolderProblem();
 // Removes the temporary folder when the process is ended by SIGTERM, SIGINT
 // or SIGHUP, then ends it as the signal would have.
 void RemoveTempFolderOnSignals();
+// Removes the temporary folder at once, for an end of the process that
+// skips the static destructors which otherwise remove it.
+void RemoveTempFolderNow();
 
 // Holds those signals off the calling thread for the life of the object, so
 // that a temporary made and then guarded is never left between the two: a

@@ -93,7 +93,7 @@ saved = open(document, "rb").read()
 
 # 3. A modified document: ">" to an in-between frame, Play > Convert to Key
 # through the menu's keys (the new key frame shows that frame), then closing
-# asks; Cancel keeps it, No ends it.
+# asks; Cancel keeps it, and the settings unwritten; No ends it.
 xdotool("key", "greater")
 settle()
 # F10 opens the first menu; Left walks back round to Play (Help, Options,
@@ -113,6 +113,8 @@ wait_for(lambda tree: not find_node(tree, **{"class": "PellwickMenu"}), what="Re
 # A key frame's borders are smoothed as an in-between's are not.
 check(frame2_at is not None and stage_nearly_shows(window, os.path.join(WORK, "render2.png"), frame2_at, "converted"),
       "the key frame Convert to Key made shows what the in-between frame showed")
+settings_file = os.path.join(CONFIG, "pellwick", "registry.reg")
+settings_before = open(settings_file, "rb").read()
 xdotool("key", "alt+F4")
 question = find_window("Pellwick", timeout=15)
 check(question is not None, "closing a modified document asks to save it")
@@ -120,6 +122,7 @@ if question:
     xdotool("key", "Escape")
     settle(1.5)
     check(program.running() and find_window("steps.zev - Pellwick", 2) is not None, "Cancel keeps the program open")
+    check(open(settings_file, "rb").read() == settings_before, "Cancel leaves the settings file as it was")
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)
     if check(question is not None, "closing asks again"):

@@ -1,8 +1,10 @@
 """The jQuery Mobile style's pages bar under a real X server: restored at a
 saved 1000-pixel size it lays itself out for that width (its page buttons
 inside the window), its tabs sit at the bottom of their strip, they scroll
-when there are more than fit, and a tab can be dragged to another place."""
+when there are more than fit, and a tab can be dragged to another place.
+Saved wider than the screen, the bar keeps to the window it gets."""
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -13,11 +15,28 @@ STRIP, PLAY, ADD_PAGE, DELETE_PAGE = 6215, 496, 6216, 6217
 PAGES = [f"Page {i:02}" for i in range(1, 31)]
 
 CONFIG = start(PELLWICK, XVFB, WORK, settings={"nSkillLevel": 6213})
-# The window was last closed at its normal size, 1000 pixels wide.
-with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "a") as f:
-    f.write('\n[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\MainWinPos]\n'
-            '"saved"=dword:00000001\n"show"=dword:00000001\n"left"=dword:00000000\n"top"=dword:00000000\n'
-            '"right"=dword:000003e8\n"bottom"=dword:000002e4\n')
+REGISTRY = os.path.join(CONFIG, "pellwick", "registry.reg")
+SECTION = "[HKEY_CURRENT_USER\\Software\\HarrowfieldDesigns\\Pellwick\\MainWinPos]"
+
+
+def closed_at(right):
+    """The window was last closed at its normal size, `right` pixels wide."""
+    with open(REGISTRY) as f:
+        text = f.read()
+    text = re.sub(re.escape(SECTION) + r"[^[]*", "", text)
+    with open(REGISTRY, "w") as f:
+        f.write(text + f'\n{SECTION}\n"saved"=dword:00000001\n"show"=dword:00000001\n"left"=dword:00000000\n'
+                f'"top"=dword:00000000\n"right"=dword:{right:08x}\n"bottom"=dword:000002e4\n')
+
+
+def buttons_inside(main, what):
+    for ident in (PLAY, ADD_PAGE, DELETE_PAGE):
+        button = find_node(main, id=ident)
+        check(button is not None and inside(button["rect"], main["rect"]),
+              f"{what}: button {ident} lies inside the window ({button and button['rect']}, {main['rect']})")
+
+
+closed_at(1000)
 document = write_scenes_document(os.path.join(WORK, "pages.zev"), [(name, 1) for name in PAGES])
 program, window = open_document(document)
 TITLE = "pages.zev - Pellwick"
@@ -45,10 +64,7 @@ bar = strip()
 x, y, w, h = bar.get("rect", [0, 0, 0, 0])
 # The width basis is the saved width less the frame: 992, and the strip 155 less.
 check(main["rect"][2] == 1000 and w == 837, f"the tab strip is laid out for the saved width ({main['rect']}, {w})")
-for ident in (PLAY, ADD_PAGE, DELETE_PAGE):
-    button = find_node(main, id=ident)
-    check(button is not None and inside(button["rect"], main["rect"]),
-          f"button {ident} lies inside the window ({button and button['rect']}, {main['rect']})")
+buttons_inside(main, "at the saved width")
 
 rows = bar.get("rows", [])
 check(rows and all(r["rect"][1] + r["rect"][3] >= y + h - 3 and r["rect"][1] > y + 2 for r in rows),
@@ -105,5 +121,16 @@ if check(third is not None and first is not None, f"the first and third tabs sho
     click_node(tab(PAGES[2]))
     check(wait_for(lambda t: tab(PAGES[2])["selected"] and "Key frame 3 " in status_text(t), 10),
           f"the dragged tab still goes to its own page ({status_text()!r})")
+close_without_saving(program, window)
+
+# Saved on a screen wider than this one: the window keeps to the screen, and
+# the bar lays itself out for the window it got.
+closed_at(2400)
+program, window = open_document(document)
+main = tree_window(TITLE)
+bar = strip()
+check(bar and bar["rect"][0] + bar["rect"][2] <= main["rect"][0] + main["rect"][2],
+      f"the tab strip ends inside the window ({bar.get('rect')}, {main['rect']})")
+buttons_inside(main, "saved wider than the screen")
 close_without_saving(program, window)
 finish()

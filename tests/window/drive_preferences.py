@@ -63,6 +63,8 @@ os.chmod(RECORDER, 0o755)
 SAVED = [
     ("View", 30183, "nSkillLevel", 6213, True),
     ("Drawing/Selection", 1521, "bDrawModeAfter", 1, True),
+    # On for a new user; kept for the next start.
+    ("Drawing/Selection", 1940, "bEnableOpenGL", 0, False),
     ("Toolbars", 1831, "bLimitCheckPopups", 0, False),
     ("Messages/Warnings", 1959, "bDontAskSuggestions", 0, True),
     ("Play/Browser", 1598, "nBrowser", 1, True),

@@ -107,8 +107,13 @@ void CMainBars::BuildForStart(int level) {
     if (level != 6268 && level != 779) {
         const std::string section = "MainWinPos";
         ui::CUiHost& host = m_Frame.GetApp();
-        if (host.GetProfileInt(section, "saved", -1) != -1 && host.GetProfileInt(section, "show", -1) == 1)
-            m_nLayoutWidthHint = host.GetProfileInt(section, "right", 0) - host.GetProfileInt(section, "left", 0) - 8;
+        if (host.GetProfileInt(section, "saved", -1) != -1 && host.GetProfileInt(section, "show", -1) == 1) {
+            // A window saved on a wider screen is restored at most as wide as
+            // this one's work area: the bars are laid out for that width.
+            const int left = host.GetProfileInt(section, "left", 0);
+            const int right = std::min(host.GetProfileInt(section, "right", 0), left + GetWorkArea().Width());
+            m_nLayoutWidthHint = right - left - 8;
+        }
     }
     BuildForLevel(level);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
+#include "platform/Folders.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/LocalPages.h"
@@ -417,6 +418,8 @@ bool WebEngineUsable() {
 
 void EndProcessWithWebEngine(int code) {
     std::fflush(nullptr);
+    // _exit runs no static destructor: the one that removes the temporary folder neither.
+    RemoveTempFolderNow();
     _exit(code);
 }
 
