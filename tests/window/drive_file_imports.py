@@ -24,7 +24,8 @@ the first is as it was, and `pellwick render` of the saved file at that
 frame is what the stage shows. Before the save the 3D model's and the
 video's dialogs are walked and cancelled: their range and missing-file
 messages, their browse buttons' kinds and names, the video's sizes (its
-Custom Size too), tips and help.
+Custom Size too), tips and help; then a video taken at 128 x 96 is saved as a clip
+in the second key frame, its video centred on the clip's origin.
 
 Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -516,6 +517,14 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks again"):
     click_node(find_node(tree_window(VIDEO), id=OK))
     check(answer_message("Not a video file.", "OK with clip.mpeg") is not None, "clip.mpeg: 'Not a video file.'")
     check(window_gone(VIDEO), "the refusal closes the video's dialog")
+# A video taken at 128 x 96 comes in as a clip of its own holding it,
+# centred on the clip's origin.
+if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks once more"):
+    click_node(find_node(tree_window(VIDEO), id=SIZE_128))
+    typed(VIDEO, MODEL, "clip.m4v")
+    click_node(find_node(tree_window(VIDEO), id=OK))
+    check(window_gone(VIDEO), "OK closes the video's dialog")
+    settle()
 
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
@@ -525,6 +534,11 @@ check(records(after[1]) == records(before[1]) + ["ns"] * 8 + ["sws", "sws", "fgs
       f"the GIF "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
+check(after[1].count("\n$fcs$\n") == 1 and "\n$fcs$\n" not in after[0], "the video's clip is saved in that key frame")
+saved_text = open(document, encoding="latin-1").read().replace("\r", "")
+video = re.search(r"^\$fls\$\n(?:(?!\$[a-z]+s\$\n).*\n)*?\$x\$\n(\S+)\n\$y\$\n(\S+)\n", saved_text, re.M)
+check(video is not None and (float(video[1]), float(video[2])) == (-64, -48),
+      f"the clip's video sits half its size left and up of the origin ({video and video.groups()})")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
 check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")) and "newer.swf" not in lines,
       "the saved document names the picture, the SWF and the GIF beside it, and not the declined movie")
