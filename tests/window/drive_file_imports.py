@@ -7,7 +7,7 @@ the second key frame with Play > Single Step and ">". File > Import Image... tak
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 (Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
 brings it back), a red WMF after the point
-reduction, two EMFs after the pictures' folder and the point reduction (a
+reduction, two EMFs after the pictures' folder (their own folder first) and the point reduction (a
 poly-polygon mapped through the window and viewport, a picture stretched
 onto its destination), an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
@@ -327,6 +327,9 @@ for emf, name, box, draws in (
         # for the point reduction.
         for title in ("Folder for Images", "Reduction in Points"):
             asked = tree_window(title, 20, f"the EMF import asks in {title}")
+            if asked and title == "Folder for Images":
+                shown = (find_node(asked, id=1400) or {}).get("text")
+                check(shown == os.path.dirname(emf), f"the pictures' folder starts as the EMF's own ({shown!r})")
             if asked:
                 click_node(find_node(asked, id=OK))
                 window_gone(title)
