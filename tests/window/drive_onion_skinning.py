@@ -11,12 +11,14 @@ A click on "Onion Skinning" turns the counts and their spins off.
 Then the program on five key frames of a red square, 100 pixels apart:
 Options > Onion Skinning... on, three frames before and none after; from
 the fourth key frame the stage shows the three before ever paler the
-farther back they are, and not the fifth.
+farther back they are, and not the fifth. File > Trace Image > Display
+Image... lays a blue picture over the stage at half strength.
 
 Usage: drive_onion_skinning.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -123,6 +125,24 @@ if tree_window("Onion Skinning Properties", 20, "Options > Onion Skinning... ope
     check(len(seen) == 4 and lefts == sorted(lefts, reverse=True) and seen[0][0] == 0 and
           all(b - a == 100 for a, b in zip(sorted(lefts), sorted(lefts)[1:])),
           f"the fourth frame's square, then the three before ever paler and nothing after ({seen})")
+    # File > Trace Image > Display Image...: a blue 100 x 60 picture lies
+    # over the stage at half strength, on white (128, 128, 255).
+    blue = os.path.join(WORK, "blue.png")
+    subprocess.run(["convert", "-size", "100x60", "xc:#0000ff", "PNG24:" + blue], check=True, timeout=30)
+    plain = pixels
+    menu_by_clicks("File", "Trace Image", "Display Image...")
+    if type_into_prompt("Import Image for Tracing", blue, "Display Image... asks for the picture"):
+        settle()
+        xdotool("mousemove", "1279", "1023")
+        settle()
+        _, _, data = read_ppm(screenshot(window, "trace-image"))
+        traced = numpy.frombuffer(data, numpy.uint8, width * height * 3).reshape(height, width, 3).astype(int)
+        # On the white stage; the status bar's texts change besides.
+        changed = numpy.nonzero((traced != plain).any(axis=2) & (plain == 255).all(axis=2))
+        colours = {tuple(c) for c in traced[changed].tolist()}
+        check(len(changed[0]) == 100 * 60 and all(abs(r - 128) <= 1 and abs(g - 128) <= 1 and b == 255
+                                                  for r, g, b in colours),
+              f"the picture shows at half strength over the stage ({len(changed[0])} pixels, {sorted(colours)[:4]})")
 close_without_saving(program, window)
 
 finish()
