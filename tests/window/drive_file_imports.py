@@ -26,6 +26,8 @@ video's dialogs are walked and cancelled: their range and missing-file
 messages, their browse buttons' kinds and names, the video's sizes (its
 Custom Size too), tips and help; then a video taken at 128 x 96 is saved as a clip
 in the second key frame, its video centred on the clip's origin.
+Last, the picture is changed beside the document: the window, resized,
+shows it anew.
 
 Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -36,6 +38,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -551,5 +554,30 @@ xdotool("mousemove", "1279", "1023")
 check(stage_shows(window, render(saved, 6, "saved-second"), "after"),
       "the stage is the render of the saved second key frame")
 
+# Another program changes the picture: the window, resized, reads it again
+# and the stage shows the new colour where the yellow was.
+CYAN = (0, 200, 200)
+
+
+def colour_count(shot, colour):
+    _, _, data = read_ppm(shot)
+    return sum(1 for i in range(0, len(data), 3) if tuple(data[i:i + 3]) == colour)
+
+
+before_change = colour_count(screenshot(window, "before-picture-change"), YELLOW)
+width, height = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True,
+                                                 text=True, check=True, timeout=30).stdout.split())
+subprocess.run(["convert", "-size", f"{width}x{height}", "xc:rgb(0,200,200)", "PNG24:" + picture], check=True,
+               timeout=30)
+# Newer than the document's edit time, whatever the file times' grain.
+os.utime(picture, (time.time() + 5, time.time() + 5))
+geometry = xdotool("getwindowgeometry", "--shell", window)
+size = dict(line.split("=") for line in geometry.split())
+xdotool("windowsize", window, str(int(size["WIDTH"]) - 20), str(int(size["HEIGHT"]) - 20))
+settle()
+shot = screenshot(window, "after-picture-change")
+after = (colour_count(shot, YELLOW), colour_count(shot, CYAN))
+check(before_change > 0 and after[0] == 0 and after[1] >= before_change * 9 // 10,
+      f"the resized window shows the changed picture (yellow {before_change} before; yellow, cyan {after} after)")
 close_without_saving(program, window)
 finish()
