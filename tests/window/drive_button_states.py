@@ -12,7 +12,7 @@ pressed, and the stage shows that state: the Up state the three shapes
 entries, Default Tweens..., Hide Selection, List of Key Frames... and the
 points' All Frames greyed there), the
 Over state the copy of Up its question offers (asked only the first time),
-the Down state (its question cancelled) nothing. The Key Frames palette,
+the Down state (its question cancelled) nothing but the Up state faded under it. The Key Frames palette,
 open before the first way, closes in the states and comes back out of
 them. In the states the compact bar names the state shown in
 place of the frame navigation. Then the Movie Overview
@@ -103,6 +103,23 @@ def stage_shows_shapes(name, shown):
             print(f"note: the stage's fill pixels {counts}, the shapes have {FILL_PIXELS}")
             return False
         settle()
+
+
+def faded_fills(name):
+    """For each of the three fills, how many stage pixels show it faded: the
+    commonest colour lying between the fill and the canvas, nearer the canvas."""
+    stage = find_node(main_window(read_tree()), id=STAGE_ID)
+    x, y, w, h = stage["rect"]
+    picture = crop(screenshot(window, name), x, y, w, h)
+    pixels = Counter(zip(picture[0::3], picture[1::3], picture[2::3]))
+    canvas = pixels.most_common(1)[0][0]
+    found = []
+    for fill in FILLS:
+        def paler(c):
+            return (c != canvas and all(min(f, k) <= v <= max(f, k) for v, f, k in zip(c, fill, canvas)) and
+                    sum(abs(v - k) for v, k in zip(c, canvas)) * 2 < sum(abs(f - k) for f, k in zip(fill, canvas)))
+        found.append(max((n for c, n in pixels.items() if paler(c)), default=0))
+    return found
 
 
 # The question's choices: copy up, down, over; draw it.
@@ -199,6 +216,9 @@ def walk_states(how, over_question, key_frames=False):
     check(pressed("Down"), f"{how}: a click on Down shows it pressed")
     check(state_titled("Down"), f"{how}: the compact bar names the Down State")
     check(stage_shows_shapes(f"{how}-down", False), f"{how}: the stage shows the Down state, empty")
+    faded = faded_fills(f"{how}-down-faded")
+    check(all(n >= need // 2 for n, need in zip(faded, FILL_PIXELS)),
+          f"{how}: under the empty Down state the Up state shows faded ({faded}, of {FILL_PIXELS})")
     leave(how)
     label = find_node(main_window(read_tree()), id=FRAME_LABEL)
     check(label is None or not label["text"].strip().endswith("State"),

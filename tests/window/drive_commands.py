@@ -9,7 +9,8 @@ hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
 refused with a message. Last, the objects become a movie clip and a button
-through the Objects menu's keys, and Ctrl+F edits the clip's own frames.
+through the Objects menu's keys, and Ctrl+F edits the clip's own frames
+(its origin marked by a cross).
 Then the grid and outline drawing from the Options menu, Ctrl+Enter twice,
 Transparent Fill, the tool bar's Export for Web and style drop-downs, and F1.
 
@@ -112,6 +113,24 @@ def surround(name, want):
         if seen == want or time.time() > deadline:
             return seen
         time.sleep(0.3)
+
+
+def origin_crosses(shot):
+    """The centres of the symbol's origin cross in a screenshot: four black
+    arms of four pixels, each two pixels off a centre left blank."""
+    import numpy
+    w, h, data = read_ppm(shot)
+    black = numpy.frombuffer(data, numpy.uint8, w * h * 3).reshape(h, w, 3).max(axis=2) < 60
+    found = []
+    for y, x in zip(*numpy.nonzero(black[7:h - 7, 7:w - 7])):
+        y, x = y + 7, x + 7 + 3  # taken as the left arm's last pixel, three left of the centre
+        if x + 6 >= w:
+            continue
+        row, column = black[y, x - 6:x + 7], black[y - 6:y + 7, x]
+        arms = [True] * 4 + [False] * 5 + [True] * 4
+        if list(row) == arms and list(column) == arms:
+            found.append((int(x), int(y)))
+    return found
 
 
 # The area around the movie frame shows the editing context: the main
@@ -494,7 +513,10 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     chord(window, "shift+F2")
     check(wait_for(lambda tree: not showing_in(tree, "Scenes") or None, 10), "Shift+F2 again closes it")
     keys("ctrl+f")
-    check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    inside_shot = screenshot(window, "inside-clip")
+    check(not stage_matches(inside_shot, two), "Ctrl+F shows the clip's timeline")
+    crosses = origin_crosses(inside_shot)
+    check(len(crosses) == 1, f"the clip's origin shows one cross, its arms four pixels off a blank centre ({crosses})")
     inside = (menu_entry(read_tree(), "Edit", "Paste Objects") or {}).get("enabled")
     check(pasting is True and inside is False,
           f"the copied instance can be pasted beside the clip, not inside it ({pasting}, {inside})")

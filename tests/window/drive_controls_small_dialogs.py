@@ -38,6 +38,10 @@ is refused with its message and the dialog stays; "?conf=conf.xml" is saved.
 the script font; 30,005 characters pasted from the clipboard are cut at 30,000, and OK
 returns those.
 
+`pellwick dialog 4439 --show` (the property list's edit strip): its picture
+buttons carry their tips; made 50 pixels wider and 20 taller, the edit grows
+with it and both buttons move right and grow as tall.
+
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
@@ -147,6 +151,32 @@ held = wait_for(lambda t: len((find_node(tree_window(shown.title) or {}, id=TEXT
 shown.click(1)  # OK
 controls = shown.end()
 check(len(controls.get(TEXT, {}).get("text", "")) == 30000, "OK returns the 30,000 characters")
+
+# The property list's edit strip, made wider and taller: its edit grows with
+# it and both picture buttons keep to the right edge, as tall as the strip.
+ACCEPT, CANCEL_CHANGE, VALUE = 1720, 1726, 1648
+strip = Program("dialog", "4439", "--dpi", "96", "--show")
+shown_strip = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, id=ACCEPT)), None), 30,
+                       "pellwick dialog 4439 --show shows the edit strip")
+if shown_strip:
+    settle()
+    rects = {i: find_node(shown_strip, id=i)["rect"] for i in (VALUE, ACCEPT, CANCEL_CHANGE)}
+    check([find_node(shown_strip, id=i).get("tip") for i in (ACCEPT, CANCEL_CHANGE)] == ["OK", "Cancel change"] and
+          all(find_node(shown_strip, id=i).get("picture") for i in (ACCEPT, CANCEL_CHANGE)),
+          "the strip's buttons show their pictures and tips")
+    x, y, w, h = shown_strip["rect"]
+    window_id = xdotool("search", "--onlyvisible", "--pid", str(strip.process.pid)).split()[0]
+    xdotool("windowsize", window_id, str(w + 50), str(h + 20))
+    grown = wait_for(lambda t: next((n for n in t["windows"] if n["visible"] and find_node(n, id=ACCEPT) and
+                                     n["rect"][2:] == [w + 50, h + 20]), None), 10, "the strip takes the new size")
+    if grown:
+        settle()
+        now = {i: find_node(read_tree(), id=i)["rect"] for i in (VALUE, ACCEPT, CANCEL_CHANGE)}
+        wanted = {VALUE: rects[VALUE][:2] + [rects[VALUE][2] + 50, rects[VALUE][3] + 20],
+                  **{i: [rects[i][0] + 50, rects[i][1], rects[i][2], rects[i][3] + 20] for i in (ACCEPT, CANCEL_CHANGE)}}
+        check(now == wanted, f"the edit grows, the buttons move right and grow taller ({now}, wanted {wanted})")
+strip.process.kill()
+strip.end()
 
 # "Morphing Hints" as the main window's command opens it on a document
 # whose S1 is hinted: the box shows the hint, cleared and OK it is saved.

@@ -7,7 +7,7 @@ the second key frame with Play > Single Step and ">". File > Import Image... tak
 File > Import SVG Graphic... a purple SVG, File > Import Vector Graphic
 (Clip Art)... a green EPS after its note (Ctrl+Z takes it away, Ctrl+Y
 brings it back), a red WMF after the point
-reduction, two EMFs after the pictures' folder and the point reduction (a
+reduction, two EMFs after the pictures' folder (their own folder first) and the point reduction (a
 poly-polygon mapped through the window and viewport, a picture stretched
 onto its destination), an SVG whose second element does not read (Import Warnings,
 closed by Escape; the square before it stays), File > Import... with "Flash
@@ -24,7 +24,10 @@ the first is as it was, and `pellwick render` of the saved file at that
 frame is what the stage shows. Before the save the 3D model's and the
 video's dialogs are walked and cancelled: their range and missing-file
 messages, their browse buttons' kinds and names, the video's sizes (its
-Custom Size too), tips and help.
+Custom Size too), tips and help; then a video taken at 128 x 96 is saved as a clip
+in the second key frame, its video centred on the clip's origin.
+Last, the picture is changed beside the document: the window, resized,
+shows it anew.
 
 Usage: drive_file_imports.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev PICTURE.png DRAWING.svg ANIMATION.gif
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -35,6 +38,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -326,6 +330,9 @@ for emf, name, box, draws in (
         # for the point reduction.
         for title in ("Folder for Images", "Reduction in Points"):
             asked = tree_window(title, 20, f"the EMF import asks in {title}")
+            if asked and title == "Folder for Images":
+                shown = (find_node(asked, id=1400) or {}).get("text")
+                check(shown == os.path.dirname(emf), f"the pictures' folder starts as the EMF's own ({shown!r})")
             if asked:
                 click_node(find_node(asked, id=OK))
                 window_gone(title)
@@ -516,6 +523,14 @@ if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks again"):
     click_node(find_node(tree_window(VIDEO), id=OK))
     check(answer_message("Not a video file.", "OK with clip.mpeg") is not None, "clip.mpeg: 'Not a video file.'")
     check(window_gone(VIDEO), "the refusal closes the video's dialog")
+# A video taken at 128 x 96 comes in as a clip of its own holding it,
+# centred on the clip's origin.
+if choose_kind(1300, "Video") and tree_window(VIDEO, 20, "Video asks once more"):
+    click_node(find_node(tree_window(VIDEO), id=SIZE_128))
+    typed(VIDEO, MODEL, "clip.m4v")
+    click_node(find_node(tree_window(VIDEO), id=OK))
+    check(window_gone(VIDEO), "OK closes the video's dialog")
+    settle()
 
 check(save_by_keys(document), "Ctrl+S saves")
 after = key_frames(document)
@@ -525,6 +540,11 @@ check(records(after[1]) == records(before[1]) + ["ns"] * 8 + ["sws", "sws", "fgs
       f"the GIF "
       f"on top ({records(after[1])})")
 check(PURPLE_STORED in after[1] and PURPLE_STORED not in after[0], "the drawing's fill is saved in that key frame")
+check(after[1].count("\n$fcs$\n") == 1 and "\n$fcs$\n" not in after[0], "the video's clip is saved in that key frame")
+saved_text = open(document, encoding="latin-1").read().replace("\r", "")
+video = re.search(r"^\$fls\$\n(?:(?!\$[a-z]+s\$\n).*\n)*?\$x\$\n(\S+)\n\$y\$\n(\S+)\n", saved_text, re.M)
+check(video is not None and (float(video[1]), float(video[2])) == (-64, -48),
+      f"the clip's video sits half its size left and up of the origin ({video and video.groups()})")
 lines = open(document, encoding="latin-1").read().replace("\r", "").split("\n")
 check(all(name in lines for name in ("yellow.png", "green.swf", "two-frames.gif")) and "newer.swf" not in lines,
       "the saved document names the picture, the SWF and the GIF beside it, and not the declined movie")
@@ -534,5 +554,30 @@ xdotool("mousemove", "1279", "1023")
 check(stage_shows(window, render(saved, 6, "saved-second"), "after"),
       "the stage is the render of the saved second key frame")
 
+# Another program changes the picture: the window, resized, reads it again
+# and the stage shows the new colour where the yellow was.
+CYAN = (0, 200, 200)
+
+
+def colour_count(shot, colour):
+    _, _, data = read_ppm(shot)
+    return sum(1 for i in range(0, len(data), 3) if tuple(data[i:i + 3]) == colour)
+
+
+before_change = colour_count(screenshot(window, "before-picture-change"), YELLOW)
+width, height = (int(v) for v in subprocess.run(["identify", "-format", "%w %h", picture], capture_output=True,
+                                                 text=True, check=True, timeout=30).stdout.split())
+subprocess.run(["convert", "-size", f"{width}x{height}", "xc:rgb(0,200,200)", "PNG24:" + picture], check=True,
+               timeout=30)
+# Newer than the document's edit time, whatever the file times' grain.
+os.utime(picture, (time.time() + 5, time.time() + 5))
+geometry = xdotool("getwindowgeometry", "--shell", window)
+size = dict(line.split("=") for line in geometry.split())
+xdotool("windowsize", window, str(int(size["WIDTH"]) - 20), str(int(size["HEIGHT"]) - 20))
+settle()
+shot = screenshot(window, "after-picture-change")
+after = (colour_count(shot, YELLOW), colour_count(shot, CYAN))
+check(before_change > 0 and after[0] == 0 and after[1] >= before_change * 9 // 10,
+      f"the resized window shows the changed picture (yellow {before_change} before; yellow, cyan {after} after)")
 close_without_saving(program, window)
 finish()

@@ -6,7 +6,8 @@ and the snippet it inserts run by the Ruffle player.
 ("stop();"). Its "scripts" button opens "AS3 Script Library"; a click on a
 folder opens it, a click on a file shows its description, one row per
 parameter and its code. A message typed into the row shows in the preview
-within its rebuild, and Insert puts the filled-in code at the editor's caret.
+within its rebuild, and Insert puts the filled-in code at the editor's caret;
+opened again, the library shows that file's folder open.
 OK ends the editor; the text becomes the first key frame's script action of
 SCRIPT.zev, `pellwick export` writes the movie, and in Ruffle the snippet
 traces the message typed.
@@ -101,6 +102,15 @@ if editor and library:
     pause()
     text = (find_node(tree_window(EDITOR_TITLE, 5) or {}, id=EDITOR) or {}).get("text", "")
     check(f'trace("{MESSAGE}");' in text and "stop();" in text, f"the snippet stands at the editor's caret ({text!r})")
+    # Opened again, the library shows the chosen file's folder open.
+    click_node(find_node(tree_window(EDITOR_TITLE, 5), id=SCRIPTS_BUTTON))
+    if tree_window(LIBRARY_TITLE, timeout=20, what="the scripts button opens the library again"):
+        pause()
+        rows = [r["label"] for r in library_node(TREE).get("rows", [])]
+        check("Trace a message" in rows, f"the chosen file's folder is open again ({rows})")
+        click_node(find_node(tree_window(LIBRARY_TITLE, 5), text="Cancel"))
+        check(window_gone(LIBRARY_TITLE, 20), "Cancel closes the script library")
+        pause()
     click_node(find_node(tree_window(EDITOR_TITLE, 5), text="OK"))
     check(window_gone(EDITOR_TITLE, 20), "OK closes the editor")
 code, err = program.end()
