@@ -150,17 +150,9 @@ def group_box(name):
     return box, at(x + 3, y + 4), at(x + 4, y + 2), named
 
 
-chord(window, "shift+F3")
-score = find_window("Score/Timeline", timeout=15)
-shown = tree_window("Score/Timeline", 10) or {}
-collapse = find_node(shown, id=1626)
-if check(score is not None and collapse is not None, "Shift+F3 shows the score"):
-    # Its collapse button sits 4 pixels inside the client's top right; the
-    # page tabs, 122 pixels wide, start 2 pixels from its left.
-    x, y, w, _ = shown["rect"]
-    border = x + w - (collapse["rect"][0] + 18)
-    xdotool("mousemove", str(x + border + 2 + 122 + 60), str(collapse["rect"][1] - 4 + 10), "click", "1")
-    tree_window("Effects", 10, "the second tab shows Effects")
+shown = score_effects_page()
+score = find_window("Effects", timeout=5)
+if check(shown is not None and score is not None, "Shift+F3 shows the score's effects page"):
     box, minus, plus, named = group_box("score-group")
     check(box is not None and minus == GREY and plus == b"\0\0\0" and named == 2,
           f"the closed group's row: a grey box, grey minus, black plus, 2 rows ({box}, {minus}, {plus}, {named})")
@@ -173,7 +165,7 @@ if check(score is not None and collapse is not None, "Shift+F3 shows the score")
         check(box is not None and (plus == b"\0\0\0") == shown and named == rows,
               f"a click on the box {'closes' if shown else 'opens'} the group: {rows} rows ({plus}, {named})")
     chord(window, "shift+F3")
-    window_gone("Score/Timeline")
+    window_gone("Effects")
 
 # 2. A Shift+click on the circle, now below the group, then Ctrl+Alt+G and
 # Ctrl+Z (a save drops the undo history, so it comes after).
