@@ -42,6 +42,9 @@ returns those.
 buttons carry their tips; made 50 pixels wider and 20 taller, the edit grows
 with it and both buttons move right and grow as tall.
 
+`pellwick dialog 4436 --show --doc` on the document's clip: a Boolean added
+and Cancel leaves the saved clip without it; OK saves it.
+
 Usage: drive_controls_small_dialogs.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
@@ -344,6 +347,32 @@ rows = [(r["label"], r["value"]) for c in closed.get("controls", []) if c.get("i
         for r in c.get("rows", [])]
 check(closed.get("result") == 1 and rows == [("speed", "9"), ("tint", "#4294901760"), ("face", "Verdana")],
       f"OK while typing closes with the typed value kept ({closed.get('result')}, {rows}) {err.strip()[-200:]}")
+
+# As the main window's command on the document's clip: a Boolean added and
+# Cancel leaves the clip's parameters as they were, OK keeps it.
+for cancel in (True, False):
+    kept = os.path.join(WORK, f"parameters-{'cancel' if cancel else 'ok'}.zev")
+    shown = ShownDialog(4436, "Movie Clip Parameters", "--doc", clip, "--select", "mc1", "--save", kept)
+    shown.click(ADD)
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 10, "add shows the kinds")
+    if menu:
+        click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
+    named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
+    if named:
+        click_node(find_node(named, id=30321))
+        xdotool("type", "loud")
+        click_node(find_node(named, id=1))
+        window_gone("Boolean Parameter")
+    if cancel:
+        xdotool("key", "Escape")
+    else:
+        shown.click(1)
+    code, err = shown.program.end()
+    saved = open(kept, encoding="latin-1").read() if os.path.exists(kept) else ""
+    check(code == 0 and saved and ("loud" in saved) != cancel,
+          f"{'Cancel leaves the clip without' if cancel else 'OK saves the clip with'} the Boolean added "
+          f"({code}, {'loud' in saved}) {err.strip()[-200:] if code else ''}")
 
 # The text a placed SWF movie is loaded with, as the main window's command
 # asks it for the selected movie: one without "?" is refused and the dialog

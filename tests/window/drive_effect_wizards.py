@@ -5,7 +5,8 @@
 places its text at once. The text typed replaces it, "Bounce" chosen
 puts the kind on it, and the preview moves (two pictures a second apart
 differ); one more letter typed, then OK at once, and Ctrl+S: the saved document holds the typed text with the
-bounce, and Ruffle plays the exported movie without a script error.
+bounce, and Ruffle plays the exported movie without a script error. With
+the hints off, OK goes on to the Create step and shows no hint.
 "New image effect" then opens "Image Effects" with its rectangle placed;
 a kind chosen and Cancel leave the document as it was saved; opened again,
 a picture chosen and OK at once give the rectangle the picture's size.
@@ -146,6 +147,11 @@ if start_wizard("New text effect", TEXT_TITLE):
         xdotool("type", "!")
     click_node(control(read_tree(), TEXT_TITLE, 1))
     check(window_gone(TEXT_TITLE), "OK closes the text wizard")
+    # The walk's hints are off: the Create step follows (the navigation bar
+    # shows), with no hint on placing the text.
+    created = wait_for(lambda t: find_node(t, id=496, visible=True), 10)
+    hints = [w["title"] for w in read_tree()["windows"] if w["title"] == "Hint" and w["visible"]]
+    check(created is not None and not hints, f"with hints off the wizard goes on to Create, no hint ({hints})")
     check(save_by_keys(document), "Ctrl+S saves the text effect")
     text = saved().decode("latin-1")
     check("\n$tx$\r\nWizard!\r\n" in text, "the saved document holds the text typed last")

@@ -9,6 +9,9 @@ alone greys Add to Group). Ctrl+A and Ctrl+Alt+G move the circle into the group 
 member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved. (A click
 cannot pick the circle: it lies inside the group's bounding rectangle, which
 answers the click.)
+On the score's effects page (Shift+F3) the new group's row has a grey box
+with a grey minus and, closed, a black plus; a click on it lists the two
+members, a second click closes it.
 Each saved document must hold the group the step leaves, and the stage must
 equal `pellwick render` of it. Last, P on the group asks which member to
 select (the members listed topmost first): a click on a member's row leaves
@@ -124,6 +127,45 @@ check(grouped_counts == [(2, [2]), (2, [2])], f"Ctrl+G: the circle and a group o
       f"({grouped_counts})")
 grouped = render(document, 1, "grouped")
 check(stage_shows(window, grouped, "grouped-stage"), "Ctrl+G: the stage equals its render")
+
+# The score's effects page: the group's row carries a box, grey with a grey
+# minus, a black plus while closed. A click on it lists the two members, a
+# second click closes it again.
+GREY = bytes((128, 128, 128))
+
+
+def group_box(name):
+    """The score's group box, the minus and plus drawn, and the rows that show a name."""
+    w, h, p = read_ppm(screenshot(score, name))
+    at = lambda x, y: p[(y * w + x) * 3:(y * w + x) * 3 + 3]
+    box = next(((x, y) for y in range(h - 9) for x in range(w - 9)
+                if all(at(x + i, y) == GREY and at(x + i, y + 8) == GREY and at(x, y + i) == GREY for i in range(9))),
+               None)
+    if box is None:
+        return None, None, None, 0
+    x, y = box
+    # A row is drawn over the list's empty grey: its name cell is white or highlighted.
+    empty = at(x + 100, h - 30)
+    named = sum(1 for row in range(6) if at(x + 100, y - 5 + 19 * row + 9) != empty)
+    return box, at(x + 3, y + 4), at(x + 4, y + 2), named
+
+
+shown = score_effects_page()
+score = find_window("Effects", timeout=5)
+if check(shown is not None and score is not None, "Shift+F3 shows the score's effects page"):
+    box, minus, plus, named = group_box("score-group")
+    check(box is not None and minus == GREY and plus == b"\0\0\0" and named == 2,
+          f"the closed group's row: a grey box, grey minus, black plus, 2 rows ({box}, {minus}, {plus}, {named})")
+    for shown, rows in ((False, 4), (True, 2)):
+        if box is None:
+            break
+        xdotool("mousemove", "--window", score, str(box[0] + 4), str(box[1] + 4), "click", "1")
+        settle()
+        box, minus, plus, named = group_box("score-group-open" if rows == 4 else "score-group-closed")
+        check(box is not None and (plus == b"\0\0\0") == shown and named == rows,
+              f"a click on the box {'closes' if shown else 'opens'} the group: {rows} rows ({plus}, {named})")
+    chord(window, "shift+F3")
+    window_gone("Effects")
 
 # 2. A Shift+click on the circle, now below the group, then Ctrl+Alt+G and
 # Ctrl+Z (a save drops the undo history, so it comes after).

@@ -17,6 +17,8 @@ with the mouse on a real X server (the styles a user can start in).
   goes while the movie plays; the import button shows pressed while its
   file dialog is open; the shape and line tools' pages have their tips,
   shown under the pointer, and one button alone shows the chosen tool.
+  Objects > Draw > Rectangle puts its picture on the shapes button, Circle
+  with Line Segments leaves it there, Circle with Curves replaces it.
 - The large icons in one column, then in two: the palette's buttons, larger
   than the small ones, stacked without the options area, or in two columns
   with it; compact and expanded spacing make them narrower or wider. A
@@ -340,6 +342,29 @@ if select:
             check(shown is not None, f"the pointer on control {control} shows its tip \"{tips[control]}\"")
             xdotool("mousemove", "1279", "1023")
             settle()
+    # After Rectangle, Circle with Line Segments leaves the shapes button's
+    # picture as it was; Circle with Curves puts its own there.
+    shapes = palette_button("Standard shapes -- click and drag mouse to size")
+    if shapes:
+        def shapes_picture(name):
+            shown = find_node(tools_palette(read_tree()), id=shapes["id"]) or shapes
+            # Inside the edges that show it pressed or not.
+            x, y, w, h = shown["rect"]
+            path = os.path.join(WORK, name + ".png")
+            subprocess.run(["import", "-window", "root", "-crop", f"{w - 8}x{h - 8}+{x + 4}+{y + 4}", "+repage", path], env=ENV,
+                           check=True, timeout=30)
+            return path
+
+        check(menu_by_clicks("Objects", "Draw", "Rectangle"), "Objects > Draw has Rectangle")
+        before = shapes_picture("shapes-before")
+        check(menu_by_clicks("Objects", "Draw", "Circle with Line Segments"), "Objects > Draw has Circle with Line Segments")
+        settle()
+        kept = differing_pixels(before, shapes_picture("shapes-segments"))
+        check(menu_by_clicks("Objects", "Draw", "Circle with Curves"), "Objects > Draw has Circle with Curves")
+        settle()
+        changed = differing_pixels(before, shapes_picture("shapes-curves"))
+        check(kept == 0 and changed > 0, f"Circle with Line Segments keeps the shapes button's picture, Circle with "
+                                         f"Curves changes it ({kept}, {changed} pixels differ)")
 close_without_saving(program, find_window("Untitled - Pellwick", 10))
 
 # ---- The large icons: one column without the options area, then two with it

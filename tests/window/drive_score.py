@@ -14,7 +14,9 @@ stage goes to S2's first key frame, and Find Next to its second.
 Back in the score: a marker dragged to another key frame moves its object
 there and a double click on the ruler sets a key frame's duration; the
 saved document shows each and Ctrl+Z takes each back. The actions and
-sounds page shifts the stop action right through its context menu, and a
+sounds page shifts the stop action right through its context menu, whose
+Edit... is greyed for it; on the last key frame Shift Right leaves it, so
+does Delete... answered No, and Shift Left takes it back. A
 click on a story board thumbnail makes that key frame current; the page's
 size button's Large draws bigger thumbnails and its help button shows the
 page's help. The ruler's
@@ -26,7 +28,7 @@ one key frame in it, and `pellwick render` draws it as the copied one.
 The Key Frames row under the pointer is drawn hot, and none once it leaves;
 its rows hang from the root by dotted lines.
 The frame bar under the score scrolls one frame a step, never left of 0 nor
-with its thumb to the bar's end.
+with its thumb to the bar's end; Right and a shifted wheel leave the frames.
 Ctrl+E's Actions and Sounds Overview shows the stop action's icon, a double
 click on it opens the frame's actions, and the row's "..." button opens its duration, with Default Settings.... The actions page's "+ event" adds
 Play Movie to the current key frame.
@@ -68,6 +70,12 @@ FRAMES = [[0, 1, 2], [0, 2], [1], [0, 1]]
 MARKER_PEN = (102, 102, 102)
 # A tree row under the pointer is drawn in this blue, underlined.
 HOT_TEXT = (0, 102, 204)
+GRID, CURRENT_COLUMN, ACTION_MARK = (224, 224, 224), (255, 224, 193), (160, 32, 32)
+
+
+def row_pixels(shot, y):
+    w, _, p = read_ppm(shot)
+    return [tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)]
 
 
 def hot_pixels(shot):
@@ -322,6 +330,13 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
         later = marker_columns("bar-right")
         check(frame_bar()["pos"] == 1 and len(columns) == 4 and later == columns[:3],
               f"its right arrow shows one frame later ({frame_bar()['pos']}, marker columns {columns} -> {later})")
+        # Only the bar moves the frames: Right and a shifted wheel over the rows leave them.
+        xdotool("mousemove", str(bx + bw // 2), str(by - 20))
+        xdotool("key", "Right", "Right")
+        xdotool("keydown", "shift", "click", "5", "keyup", "shift")
+        settle()
+        check(frame_bar()["pos"] == 1 and marker_columns("bar-keys") == later,
+              f"Right and Shift+wheel leave the frames ({frame_bar()['pos']})")
         # Dragged near the end, then past it: the thumb keeps the last place short of the end.
         tx, ty, tw, th = frame_bar()["thumb"]
         xdotool("mousemove", str(tx + tw // 2), str(ty + th // 2), "mousedown", "1")
@@ -683,6 +698,44 @@ if check(score is not None, "the score is still open"):
     saved = save_and_read()
     check(["$stm$" in f for f in saved] == [False, False, True, False],
           "Shift Right moves the stop action to key frame 3")
+
+    def stop_menu(name):
+        """The menu of the stop action's mark, found by its colour on row 1."""
+        xs = [x for x, c in enumerate(row_pixels(screenshot(score, name), dy + 42 + 9)) if c == ACTION_MARK]
+        if not check(xs != [], f"the stop action's mark shows ({name})"):
+            return {}
+        xdotool("mousemove", "--window", score, str((xs[0] + xs[-1]) // 2), str(dy + 42 + 9), "click", "3")
+        rows = wait_for(lambda tree: next((m["rows"] for m in shown_menus(tree)), None), 10, "the mark's menu") or []
+        return {r["label"].replace("&", "").strip(): r for r in rows if r["label"]}
+
+    def stop_on(menu, label):
+        """The entry chosen; the key frames that hold the stop, as saved."""
+        if label in menu:
+            click_node(menu[label])
+            settle()
+        elif menu:
+            xdotool("key", "Escape")
+        return [i for i, f in enumerate(save_and_read()) if "$stm$" in f]
+
+    # Stop Movie has no parameters: Edit... greyed, the rest on. Shift Right
+    # on the last key frame leaves it; Delete... answered No keeps it; Shift
+    # Left takes it back to key frame 3.
+    menu = stop_menu("stop-kf3")
+    off = sorted(label for label, r in menu.items() if r["value"] != "enabled")
+    check(sorted(menu) == ["Delete...", "Edit...", "Shift Left", "Shift Right"] and off == ["Edit..."],
+          f"the stop's menu greys only Edit... ({sorted(menu)}, off {off})")
+    check(stop_on(menu, "Shift Right") == [3], "Shift Right moves it on to the last key frame")
+    held = stop_on(stop_menu("stop-kf4"), "Shift Right")
+    check(held == [3], f"Shift Right on the last key frame leaves it there ({held})")
+    menu = stop_menu("stop-kf4-delete")
+    if "Delete..." in menu:
+        click_node(menu["Delete..."])
+        check(answer_message("Are you sure you want to remove the action?", "Delete... asks first", "n") is not None,
+              "Delete... asks whether to remove the action")
+    held = stop_on({}, None)
+    check(held == [3], f"answered No, the stop stays on the last key frame ({held})")
+    held = stop_on(stop_menu("stop-kf4-left"), "Shift Left")
+    check(held == [2], f"Shift Left takes it back to key frame 3 ({held})")
 
     # 7. The story board page: a click on the third thumbnail makes key frame 3 current.
     xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
@@ -1210,14 +1263,6 @@ if made:
 # frames holding S1 and S2. The frame the list's right edge cuts is drawn up
 # to the edge, its grid line and its marker; the current frame's column is
 # shaded only when it lies wholly inside. The actions page's grid likewise.
-GRID, CURRENT_COLUMN, ACTION_MARK = (224, 224, 224), (255, 224, 193), (160, 32, 32)
-
-
-def row_pixels(shot, y):
-    w, _, p = read_ppm(shot)
-    return [tuple(p[(y * w + x) * 3:(y * w + x) * 3 + 3]) for x in range(w)]
-
-
 def list_right(line):
     """The last column of a row's line that the list draws (white or grid)."""
     return max(x for x, c in enumerate(line) if c in ((255, 255, 255), GRID))

@@ -7,8 +7,11 @@ Frame greyed; PgDn goes to the last, where it is the other way round.
 Shift+F3 shows the score, checked in the Views menu, and a second Shift+F3
 takes it away. Started again in the Wizards style, choosing "Banner" in the
 wizard list opens "Movie Settings"; 468 x 60 typed and OK size the movie,
-which Ctrl+S saves: `pellwick info` reads the saved size. The text effect
+which Ctrl+S saves: `pellwick info` reads the saved size. Its Create step
+shows the navigation bar, whose Play Movie button offers Play in Web
+Browser, Set Play Directory... and SWF File Statistics.... The text effect
 wizard, chosen next and cancelled, leaves the saved bytes as they were.
+"Select a wizard..." chosen last shows no step current.
 
 Usage: drive_view_steps.py PELLWICK XVFB_DIR WORK_DIR FIXTURE
 """
@@ -101,6 +104,17 @@ if combo:
             click_node(find_node(asked, text="&No"))
             check(wait_for(lambda t: not any(find_node(w, text=GUIDE) for w in t["windows"] if w["visible"]), 10),
                   "No closes the question")
+        # The Create step gives back the style's navigation bar: its Play
+        # Movie button drops down the short play menu of this style.
+        play = wait_for(lambda t: find_node(t, id=496, visible=True), 10)
+        if check(play is not None, "the Create step shows the navigation bar's Play Movie button"):
+            click_node(play)
+            rows = wait_for(lambda t: next((m["rows"] for m in shown_menus(t)), None), 10, "Play Movie's menu") or []
+            labels = [r["label"].strip() for r in rows if r["label"].strip()]
+            check(labels == ["Play in Web Browser", "Set Play Directory...", "SWF File Statistics..."],
+                  f"Play Movie offers the Wizards style's three entries ({labels})")
+            xdotool("key", "Escape")
+            settle()
     screenshot(window, "banner")
     check(save_by_keys(document), "Ctrl+S saves the banner")
     # The text effect wizard cancelled leaves the movie as the banner left it.
@@ -130,6 +144,17 @@ if combo:
             settle()
             xdotool("key", "Escape")
             check(window_gone("Add Flash Movie to Web Page", 10), "Escape closes the web page wizard")
+        # "Select a wizard..." again: no step is current, and the "Wizard"
+        # context stays in place of the navigation bar.
+        click_node(combo)
+        settle()
+        xdotool("key", "Home")
+        settle()
+        x, y, w, h = steps["rect"]
+        lit = where(screenshot("root", "no-step"), bytes((60, 120, 200)))
+        check(not [p for p in lit if x <= p[0] < x + w and y <= p[1] < y + h]
+              and find_node(read_tree(), id=496, visible=True) is None,
+              f"Select a wizard... shows no step current, without the navigation bar ({len(lit)} lit)")
 close_without_saving(program, window)
 info = json.loads(subprocess.run([PELLWICK, "info", document], capture_output=True, text=True, timeout=60).stdout)
 check((info["width"], info["height"]) == (468, 60), f"the saved movie is 468 x 60 ({info['width']} x {info['height']})")

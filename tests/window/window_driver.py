@@ -26,7 +26,7 @@ except ImportError:
 
 __all__ = ["start", "file_menu_entry", "drag_on_stage", "copy_for_player", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "text_lines", "bluish", "dark", "screenshot",
            "render", "preview_render", "colour_patch", "shared", "stage_position", "stage_matches", "crop", "stage_shows", "stage_nearly_shows", "Program",
-           "close_without_saving", "score_effect_entry",
+           "close_without_saving", "score_effect_entry", "score_effects_page",
            "finish", "open_document", "save_by_keys", "ShownDialog", "FRAME_MARKER", "row_picture_places", "where", "bands", "first_frame_origin",
            "click_control", "read_tree", "wait_for", "find_node", "find_nodes", "tree_window", "menu_entry",
            "click_node", "settled_find", "silence_note", "MARK_COLOURS", "same_but_marks", "watched", "showing", "chord", "bug_report",
@@ -1775,25 +1775,34 @@ def pick_capture_folder(options, folder, chooser="Browse For Folder", again=Fals
     check(window_gone(options), "Next closes the options")
 
 
-def score_effect_entry(label, pick_top=True):
-    """Shift+F3's score, its Effects tab, a click on the top row's name (or
-    the row of what the stage has selected) and the add button: clicks the
-    add menu's entry with that label (False when the menu lacks it). The client area's left edge is as far in from the
-    window's edge as its right edge, 4 pixels right of the collapse button, is
-    from the other; the collapse button sits 4 pixels below the client's top."""
+def score_effects_page():
+    """Shift+F3's score and its Effects tab: the screen point where the
+    score's client area starts, or None. The client area's left edge is as
+    far in from the window's edge as its right edge, 4 pixels right of the
+    collapse button, is from the other; the collapse button sits 4 pixels
+    below the client's top."""
     xdotool("key", "shift+F3")
     if not find_window("Score/Timeline", timeout=15):
-        return False
+        return None
     settle()
     shown = tree_window("Score/Timeline")
     collapse = find_node(shown, id=1626)
     if not collapse:
-        return False
+        return None
     x, _, w, _ = shown["rect"]
     left, top = x + (x + w - (collapse["rect"][0] + collapse["rect"][2] + 4)), collapse["rect"][1] - 4
     xdotool("mousemove", str(left + 2 + 122 + 60), str(top + 10), "click", "1")
-    if not tree_window("Effects", 10):
+    return (left, top) if tree_window("Effects", 10) else None
+
+
+def score_effect_entry(label, pick_top=True):
+    """Shift+F3's score, its Effects tab, a click on the top row's name (or
+    the row of what the stage has selected) and the add button: clicks the
+    add menu's entry with that label (False when the menu lacks it)."""
+    at = score_effects_page()
+    if not at:
         return False
+    left, top = at
     if pick_top:
         xdotool("mousemove", str(left + 60), str(top + 42 + 9), "click", "1")
         settle()

@@ -501,8 +501,7 @@ void CMainBars::WizardCommand(UINT id) {
         } else if (wizard) {
             m_WizardStep = 0;
             wizard->ShowStep(0);
-            if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
-                mode->SetFrameLabel(LoadString(2891));
+            ShowEditingContextBar(LoadString(2891));
         }
         return;
     }
@@ -510,9 +509,14 @@ void CMainBars::WizardCommand(UINT id) {
         return;
     m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
     wizard->ShowStep(m_WizardStep);
-    if (id != 786)
-        if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
-            mode->SetFrameLabel(LoadString(2891));
+    // Creating works in the style's navigation bar; setting up and
+    // exporting in the "Wizard" context.
+    if (id == 786) {
+        ShowNavigationBars();
+        FrameChanged();
+    } else {
+        ShowEditingContextBar(LoadString(2891));
+    }
     m_Frame.RunWizardStep(id, m_WizardIndex);
 }
 
@@ -656,7 +660,7 @@ void CMainBars::ShowEditingContextBar(const std::string& title) {
 
 void CMainBars::ShowNavigationBars() {
     m_StateTitle = -1;
-    if (m_Level == 779) {
+    if (m_Level == 779 && m_WizardStep != 2) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
         return;

@@ -239,6 +239,18 @@ bool OneExtendableLine(CToolFrame& frame)
     return count == 1;
 }
 
+// The drawing tools whose drawer takes their picture when chosen, from a
+// menu as from the drawer; Circle with Line Segments and Line have none.
+bool ShowsInDrawer(int id)
+{
+    switch (id) {
+    case kToolRectangle: case kToolSquare: case kToolRoundedRectangle: case kToolEllipse: case kToolCircleCurves:
+    case kToolStar: case kToolPolygon: case kToolPointByPoint: case kToolPointByPointOpen: case kToolText:
+        return true;
+    default: return false;
+    }
+}
+
 // The shape, point-by-point, text and curve tools: none serves while bones
 // are made.
 bool DrawsShapes(int id)
@@ -341,6 +353,9 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
                 bar->PlaceBar();
                 return;
             }
+            // The drawer shows the tool before the star and polygon ask.
+            if (ShowsInDrawer(id))
+                registry.Frame().ShowToolOnPalette(id);
             // The polygon and star tools ask their number of sides or points
             // first; a cancel leaves
             // the earlier tool ended and arms nothing.
