@@ -1,6 +1,7 @@
 #include "ui/Wnd.h"
 #include "ui/DataChecks.h"
 #include "ui/Bitmaps.h"
+#include "ui/ButtonGlyphs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -795,9 +796,29 @@ void CDialog::EndDialog(int result) {
         platform::ShowWindow(m_hWnd, SW_HIDE);
 }
 
+namespace {
+
+// The help button the templates share keeps its word "help" only until the
+// window is made: a dialog that gave it no picture of its own gets the help
+// picture, as every other one has.
+void ShowHelpPicture(HWND dialog) {
+    constexpr int kHelpButton = 1674;
+    HWND help = platform::GetDlgItem(dialog, kHelpButton);
+    if (!help || CWnd::FromHandlePermanent(help) || platform::GetClassName(help) != "Button" ||
+        platform::GetWindowText(help) != "help" || platform::SendMessage(help, BM_GETIMAGE, 0, 0))
+        return;
+    PutGlyphOnButton(help, Glyph::Help);
+}
+
+}  // namespace
+
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG)
-        return OnInitDialog() ? 1 : 0;
+    if (message == WM_INITDIALOG) {
+        const bool focusSet = OnInitDialog();
+        if (IsWindow(m_hWnd))
+            ShowHelpPicture(m_hWnd);
+        return focusSet ? 1 : 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

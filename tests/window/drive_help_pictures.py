@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The help buttons of the Welcome, Blend Mode, Copy Movie Clip, Copy
-Button, Load Movie, Go to URL and AVI Export Screen Capture Options windows
-on a real X server: each has one,
+Button, Load Movie, Go to URL, AVI Export Screen Capture Options, Actions and
+Sounds Overview, Personal Object/Script Library and Text and Font windows on
+a real X server: each has one,
 showing its question mark, not its template's word "help". And the
 slide-show style's bar: its overlays
 section button shows its caption whole.
@@ -27,7 +28,10 @@ HELP, MARK = 1674, bytes((30, 60, 170))
 for dialog_id, title, name in ((4891, "Welcome", "welcome"), (4655, "Blend Mode", "blend-mode"),
                                (4627, "Copy Movie Clip", "copy-clip"), (4640, "Copy Button", "copy-button"),
                                (348, "Load Movie", "load-movie"), (359, "Go to URL", "go-to-url"),
-                               (4814, "AVI Export Screen Capture Options", "avi-capture")):
+                               (4814, "AVI Export Screen Capture Options", "avi-capture"),
+                               (396, "Actions and Sounds Overview", "actions-overview"),
+                               (4885, "Personal Object/Script Library", "personal-library"),
+                               (208, "Text and Font", "text-and-font")):
     shown = ShownDialog(dialog_id, title)
     window = tree_window(title, 20)
     button = find_node(window, id=HELP, visible=True) if window else None
