@@ -273,6 +273,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/
         # The clip's own name typed again is taken without a word.
         linkage(tab("Movie Clips")["rows"][0], "hero_link")
         check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the clip takes its own name again")
+    # Components' few rows leave no scroll bar over its second column's end.
+    columns_drawn(tab("Components"), (235, 185), "the Components page")
     # Escape with the focus in a page's list closes the table, as its Close does.
     clips = tab("Movie Clips")
     if clips and clips["rows"]:
