@@ -17,7 +17,8 @@ name is already used."; the saved document names the class once. Enter
 in a page's list closes the table. The
 same library as an ActionScript 1/2 document shows the five tabs of "Link
 Names", where "Linkage ID" names the clip and the button is refused that
-name with "Linkage ID is already being used."; Escape pressed in a page's
+name with "Linkage ID is already being used."; its Components page, whose few
+rows leave no scroll bar, shows both column ends; Escape pressed in a page's
 list closes the table.
 
 Usage: drive_link_names.py PELLWICK XVFB_DIR WORK_DIR
