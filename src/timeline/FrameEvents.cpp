@@ -477,8 +477,18 @@ void CFrameActionsPage::OnEditAction(bool askHasParameters)
         return;
     m_nSelection = std::min(m_nSelection, n - 1);
     CAction* action = ActionAt(m_nSelection);
-    if (!action || (askHasParameters && !action->HasParameters()) || !action->EditParameters(false))
+    if (!action || (askHasParameters && !action->HasParameters()))
         return;
+    const std::string before = ListTextOf(*action);
+    if (!action->EditParameters(false)) {
+        // A cancelled dialog may still have settled the events (an
+        // ActionScript 3 press becomes a click): the row shows what is kept.
+        if (ListTextOf(*action) != before) {
+            FillActionList();
+            AfterChange(true);
+        }
+        return;
+    }
     FillActionList();
     AfterChange(true);
 }

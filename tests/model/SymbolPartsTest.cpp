@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/DocumentHost.h"
+#include "model/action/ActionKinds.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
 #include "model/effect/Parameter.h"
@@ -261,6 +262,26 @@ TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
     ASSERT_NE(holderCopy->GetCurrentShape(), nullptr);
     EXPECT_NE(holderCopy->GetCurrentShape()->GetShape(), glyph);
     EXPECT_EQ(holderCopy->GetCurrentShape()->GetShape()->GetMovie(), glyph->GetMovie());
+}
+
+// A copy of a clip or a button (a paste that shares the frames) runs the
+// same actions, each a copy of its own.
+TEST_F(Clips, CopiesOfClipsAndButtonsHaveCopiesOfTheirActionsInOrder)
+{
+    for (CShapeParent* symbol : {static_cast<CShapeParent*>(MakeClip<CShapeSprite>("clip1")),
+                                 static_cast<CShapeParent*>(MakeClip<CShapeButton>("button1"))}) {
+        symbol->AddAction(new CStopMovie);
+        auto* link = new CGetURL("http://example.org/", "_blank");
+        symbol->AddAction(link);
+        std::unique_ptr<CShapeParent> copy(symbol->DuplicateWithName("copy"));
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->GetActionCount(), 2) << symbol->m_Name;
+        const auto* copiedLink = dynamic_cast<const CGetURL*>(copy->GetActionAt(1));
+        EXPECT_TRUE(dynamic_cast<const CStopMovie*>(copy->GetActionAt(0)) && copiedLink && copiedLink != link &&
+                    copiedLink->m_strUrl == "http://example.org/")
+            << symbol->m_Name;
+        EXPECT_EQ(symbol->GetActionCount(), 2);
+    }
 }
 
 // A clip's or drawn symbol's letter animations are not part of its record:

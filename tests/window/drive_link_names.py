@@ -17,7 +17,8 @@ name is already used."; the saved document names the class once. Enter
 in a page's list closes the table. The
 same library as an ActionScript 1/2 document shows the five tabs of "Link
 Names", where "Linkage ID" names the clip and the button is refused that
-name with "Linkage ID is already being used."; Escape pressed in a page's
+name with "Linkage ID is already being used."; its Components page, whose few
+rows leave no scroll bar, shows both column ends; Escape pressed in a page's
 list closes the table.
 
 Usage: drive_link_names.py PELLWICK XVFB_DIR WORK_DIR
@@ -273,6 +274,8 @@ if check(program.wait_window(TITLE, timeout=30) is not None, "an ActionScript 1/
         # The clip's own name typed again is taken without a word.
         linkage(tab("Movie Clips")["rows"][0], "hero_link")
         check(tab("Movie Clips")["rows"][0]["value"] == "hero_link", "the clip takes its own name again")
+    # Components' few rows leave no scroll bar over its second column's end.
+    columns_drawn(tab("Components"), (235, 185), "the Components page")
     # Escape with the focus in a page's list closes the table, as its Close does.
     clips = tab("Movie Clips")
     if clips and clips["rows"]:

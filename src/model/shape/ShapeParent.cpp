@@ -85,6 +85,14 @@ int CShapeParent::SaveActions(CRecordWriter& writer) const
     return writer.Ok() ? 1 : 0;
 }
 
+void CShapeParent::CloneActionsTo(CShapeParent& target) const
+{
+    for (int i = 0; i < GetActionCount(); ++i)
+        if (const CAction* action = GetActionAt(i); CAction* copy = action ? action->Clone() : nullptr)
+            if (!target.AddAction(copy))
+                delete copy;
+}
+
 void CShapeParent::InitDefaults()
 {
     m_Closed = 1;

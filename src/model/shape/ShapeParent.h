@@ -485,6 +485,8 @@ public:
     virtual bool WritesActions() const { return false; }
     // Writes every action's record in order; 0 when one cannot.
     int SaveActions(CRecordWriter& writer) const;
+    // Appends a copy of every action, in order, to the target's.
+    void CloneActionsTo(CShapeParent& target) const;
 
     // Placed media and lookups.
     virtual void SetFilePath(const std::string& /*path*/) {}

@@ -176,10 +176,7 @@ void CShapeGroupParent::CopyAttributesTo(CShapeParent& target) const
     target.SetOverSoundLoops(m_OverSoundLoops);
     target.SetDownSoundLoops(m_DownSoundLoops);
     target.SetHitAreaValue(m_HitAreaValue);
-    for (int i = 0; i < GetActionCount(); ++i)
-        if (const CAction* action = GetActionAt(i); CAction* copy = action ? action->Clone() : nullptr)
-            if (!target.AddAction(copy))
-                delete copy;
+    CloneActionsTo(target);
 }
 
 CShapeParent* CShapeGroupParent::Duplicate() const

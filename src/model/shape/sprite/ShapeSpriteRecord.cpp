@@ -106,6 +106,7 @@ void CShapeSprite::CopyAttributesTo(CShapeParent& target) const
     CShapeSymbol::CopyAttributesTo(target);
     if (auto* clip = dynamic_cast<CShapeSprite*>(&target); clip && clip != this) {
         ShareClipWith(*clip);
+        CloneActionsTo(*clip);
         clip->m_Parameters.clear();
         for (const auto& parameter : m_Parameters)
             clip->m_Parameters.push_back(parameter->Clone());
@@ -118,6 +119,7 @@ CShapeParent* CShapeSprite::Duplicate() const
     auto* copy = new CShapeSprite;
     CShapeSymbol::CopyAttributesTo(*copy);
     ShareClipWith(*copy);
+    CloneActionsTo(*copy);
     return copy;
 }
 

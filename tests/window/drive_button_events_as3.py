@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""A button's press-only action in an ActionScript 3 movie, on a real X
+server.
+
+The button of AS3-PRESS.zev runs "Go to Key Frame" on press alone, which
+its actions list names "(on press)". ActionScript 3 movies know no press
+event for a button action: its go-to-frame dialog opens with "Click"
+ticked and keeps that even when cancelled. After Escape in that dialog the
+list must read "(on click)", as the saved document (release only) does.
+
+Usage: drive_button_events_as3.py PELLWICK XVFB_DIR WORK_DIR AS3-PRESS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SOURCE = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+# The wizards style, whose buttons have their full action dialogs.
+set_setting(CONFIG, "nSkillLevel", 0x30B)
+
+TITLE = "Button Actions and Sounds"
+ACTION_LIST, EDIT, CLICK_BOX = 1235, 1240, 1257
+CIRCLE = (200, 115)  # a point of the button, in movie pixels
+
+document = os.path.join(WORK, "press.zev")
+shutil.copy(SOURCE, document)
+program, window = open_document(document)
+origin = first_frame_origin(program, window, document)
+at = (origin[0] + CIRCLE[0], origin[1] + CIRCLE[1])
+
+
+def shown_rows():
+    return [r["label"] for r in (find_node(tree_window(TITLE, 5) or {}, id=ACTION_LIST) or {}).get("rows", [])]
+
+
+xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+settle()
+xdotool("click", "3")
+settle()
+entry = wait_for(lambda tree: next((r for w in tree["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    for r in w.get("rows", []) if r["label"] == "Edit Button Actions/Sounds..."),
+                                   None), timeout=20, what="the button's pop-up menu offers its actions")
+if entry:
+    x, y, w, h = entry["rect"]
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    settle()
+    xdotool("click", "1")
+if check(tree_window(TITLE, 20) is not None, "the button's pop-up menu opens its actions"):
+    settle()
+    rows = shown_rows()
+    check(len(rows) == 2 and rows[0].endswith(" (on press)"), f"the first action runs on press ({rows})")
+    click_node(find_node(tree_window(TITLE, 5), id=ACTION_LIST)["rows"][0])
+    settle()
+    click_node(find_node(tree_window(TITLE, 5), id=EDIT))
+    goto = tree_window("Go To Frame", 20, what="edit opens the action's go-to-frame dialog")
+    if goto:
+        settle()
+        box = find_node(goto, id=CLICK_BOX) or {}
+        check(box.get("text") == "Click" and box.get("checked"), f"it opens with Click ticked ({box})")
+        xdotool("key", "Escape")
+        check(window_gone("Go To Frame", 10), "Escape cancels it")
+    shown = wait_for(lambda t: (lambda r: r if r and r[0].endswith(" (on click)") else None)(shown_rows()), 10)
+    check(shown is not None, f"after the cancelled edit the list names the click the action keeps ({shown_rows()})")
+    xdotool("key", "Escape")
+    check(window_gone(TITLE, 10), "Escape closes the button's actions")
+check(save_by_keys(document), "Ctrl+S saves the document")
+with open(document, encoding="latin-1") as f:
+    lines = f.read().split("\n")
+at_action = lines.index("$bgo$")
+flags = [lines[lines.index(tag, at_action) + 1] for tag in ("$pr$", "$rl$")]
+check(flags == ["0", "1"], f"the saved action runs on release alone ({flags})")
+close_without_saving(program, window)
+finish()
