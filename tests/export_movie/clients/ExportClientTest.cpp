@@ -599,9 +599,6 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 }  // namespace
 
 
-// The example opens with a frame group before its labelled key frames: the
-// group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
-// in-betweens before it), where both the label and a goto land.
 // A clip event's goto names a label of the clip's own timeline, which the
 // main timeline lacks; a frame script's copy of a clip takes the depth it
 // was given among the script depths.
@@ -706,6 +703,9 @@ TEST_F(ExportClients, AScrollBarsBordersShrinkItsKnobAndTrack)
     }
 }
 
+// The example opens with a frame group before its labelled key frames: the
+// group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
+// in-betweens before it), where both the label and a goto land.
 TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
 {
     ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1) << m_Messages.LastText();
