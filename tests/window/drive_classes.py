@@ -181,8 +181,11 @@ if check(playing is not None, f"Ctrl+Enter plays the movie ({status_text()!r})")
     bar = wait_for(lambda t: menu_entry(t, "File", "Action Script Classes"), 10) or {}
     check([i["enabled"] for i in bar.get("items", [])] == [False] * 4,
           f"the menu bar's update handlers agree ({bar.get('items')})")
+    # The menu is closed before the key goes: taken by a closing menu, the
+    # key would leave the movie playing.
+    settle()
     xdotool("key", "ctrl+Return")
-    check(wait_for(lambda t: ", step" not in status_text(t) or None, 15) is not None,
+    check(wait_for(lambda t: "Playing" not in status_text(t) or None, 15) is not None,
           f"a second Ctrl+Enter stops it ({status_text()!r})")
 settle()
 check(not showing("Document Class"), "the greyed Document Class... opened nothing")
