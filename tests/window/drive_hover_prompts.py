@@ -86,6 +86,30 @@ main = tree_window("edge.zev - Pellwick", 10)
 nav, stage = (find_node(main, id=i) for i in (4249, 59648)) if main else (None, None)
 check(nav and stage and nav["rect"][1] < stage["rect"][1],
       f"the stored setting docks the navigation bar above the stage ({nav and nav['rect']})")
+
+
+# The lists bar's Open button under the pointer shows its picture darkened:
+# each channel of every inked pixel to the power 1.4, the face untouched.
+def button_pixels(node, name):
+    w, _, p = read_ppm(screenshot("root", name))
+    x, y, bw, bh = node["rect"]
+    return [tuple(p[((y + j) * w + x + i) * 3:((y + j) * w + x + i) * 3 + 3]) for j in range(bh) for i in range(bw)]
+
+
+open_button = find_node(find_node(main, id=631) if main else None, id=57601, visible=True)
+if check(open_button is not None, "the lists bar shows its Open button"):
+    bx, by, bw, bh = open_button["rect"]
+    plain = button_pixels(open_button, "open-plain")
+    xdotool("mousemove", str(bx + bw // 2), str(by + bh // 2))
+    settle()
+    hot = button_pixels(open_button, "open-hot")
+    face = max(set(plain), key=plain.count)
+    darkened = [tuple(int((v / 255) ** 1.4 * 255) for v in c) for c in plain]
+    changed = sum(a != b for a, b in zip(plain, hot))
+    check(changed > 0 and all(h == (c if c == face else d) for c, h, d in zip(plain, hot, darkened)),
+          f"under the pointer the Open button's yellow folder darkens ({changed} of {len(plain)} pixels changed)")
+    move(400, 300)
+    check(button_pixels(open_button, "open-left") == plain, "it shows its own picture again once the pointer leaves")
 # Its Play button: the status bar shows the prompt as the tip shows the short name.
 button = find_node(nav, id=496, visible=True)
 PROMPT = "Play movie in web browser, stand-alone or internal player"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Wnd.h"
+#include "ui/controls/AlphaImageList.h"
 
 namespace ui {
 class CDibTextBtn;
@@ -122,8 +123,10 @@ public:
     // button in order; the bar owns it from here.
     void SetBitmap(platform::HBITMAP strip);
     platform::HBITMAP GetBitmap() const { return m_Strip; }
-    // Draws what stands on a button face: its strip cell, else its picture, else its short name.
-    void DrawButtonImage(ui::CDC& dc, platform::HWND button, const platform::RECT& r, platform::COLORREF ink) const;
+    // Draws what stands on a button face: its strip cell (darkened while `hot`,
+    // the pointer on it), else its picture, else its short name.
+    void DrawButtonImage(ui::CDC& dc, platform::HWND button, const platform::RECT& r, platform::COLORREF ink,
+                         bool hot = false) const;
 
     // The placeholder ids: no command is bound to them.
     static bool IsPlaceholder(platform::UINT id);
@@ -165,6 +168,9 @@ protected:
     platform::SIZE m_ButtonSize{23, 22};
     platform::SIZE m_ImageSize{24, 24};
     platform::HBITMAP m_Strip = nullptr;
+    // The strip's cells as loaded, darkened and greyed; used once all three hold them.
+    ui::CAlphaImageList m_Images;
+    bool m_bImageLists = false;
     std::vector<Entry> m_Entries;
     std::vector<std::unique_ptr<ui::CWnd>> m_Children;
     ui::CToolTipCtrl m_Tips;
@@ -200,6 +206,9 @@ public:
     int LoadImageStrip(platform::UINT bitmapId, int imageWidth);
 
 protected:
+    // Fills the bar's three image lists from its strip (the resource's, when
+    // `bitmapId` names one), keyed on the strip's first stored pixel.
+    void FillImageLists(platform::UINT bitmapId);
     // Turns the first still-unconverted entry of `slot` into a gap and gives its rectangle.
     platform::RECT ConvertSlot(platform::UINT slot, int width);
     // Children laid over slots.

@@ -55,6 +55,18 @@ protected:
             platform::SendMessage(platform::GetParent(m_hWnd), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID()),
                                   reinterpret_cast<LPARAM>(m_hWnd));
     }
+    // The pointer on the button shows its darkened image until it leaves.
+    void OnMouseMove(UINT, POINT) override {
+        if (m_bHot)
+            return;
+        m_bHot = true;
+        TrackMouseLeave(m_hWnd);
+        Invalidate();
+    }
+    void OnMouseLeave() override {
+        m_bHot = false;
+        Invalidate();
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_ENABLE)
             Invalidate();
@@ -91,7 +103,7 @@ protected:
             dc->FrameRect(RECT{cx - 2, cy - 2, cx + 5, cy + 5}, ink);
             break;
         default:
-            m_Bar.DrawButtonImage(*dc, m_hWnd, r, ink);
+            m_Bar.DrawButtonImage(*dc, m_hWnd, r, ink, m_bHot && IsWindowEnabled());
             break;
         }
         return true;
@@ -101,6 +113,7 @@ private:
     const CToolBar& m_Bar;
     int m_Cell;
     bool m_bPressed = false;
+    bool m_bHot = false;
 };
 
 // A label of a bar: sunken, its text left and centred up and down, on the
@@ -334,18 +347,35 @@ void CToolBar::SetBitmap(HBITMAP strip) {
     Invalidate();
 }
 
-void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF ink) const {
+void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF ink, bool hot) const {
     const UINT id = static_cast<UINT>(platform::GetDlgCtrlID(button));
     const Entry* e = nullptr;
     for (const Entry& entry : m_Entries)
         if (entry.button == button)
             e = &entry;
+    const bool greyed = ink == ui::GetSysColor(ui::COLOR_GRAYTEXT);
+    // The greyed list keeps black ink black, and the bars' own pictures are
+    // black line drawings: a disabled button keeps the embossed look below.
+    const ui::CImageList::Image* image =
+        m_bImageLists && e && !greyed ? m_Images.GetImageList(hot ? 1 : 0)->GetImage(e->image) : nullptr;
+    if (image) {
+        const CDibSurface& pixels = *image->pixels;
+        const int x = r.left + (r.Width() - pixels.GetWidth()) / 2;
+        const int y = r.top + (r.Height() - pixels.GetHeight()) / 2;
+        for (int row = 0; row < pixels.GetHeight(); ++row)
+            for (int col = 0; col < pixels.GetWidth(); ++col) {
+                const COLORREF c = pixels.GetPixel(col, row);
+                if (!image->masked || c != image->key)
+                    dc.SetPixel(x + col, y + row, c);
+            }
+        return;
+    }
     if (m_Strip && e && e->image >= 0) {
         const SIZE strip = ui::BitmapSize(m_Strip);
         if ((e->image + 1) * m_ImageSize.cx <= strip.cx) {
             const int x = r.left + (r.Width() - m_ImageSize.cx) / 2;
             const int y = r.top + (r.Height() - m_ImageSize.cy) / 2;
-            if (ink == ui::GetSysColor(ui::COLOR_GRAYTEXT))
+            if (greyed)
                 ui::DrawGreyedBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y);
             else
                 ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y);
@@ -483,6 +513,7 @@ int CTopToolBar::LoadImageStrip(UINT bitmapId, int imageWidth) {
     if (HBITMAP loaded = ui::LoadBitmapResource(static_cast<int>(bitmapId))) {
         m_ImageSize = SIZE{imageWidth, ui::BitmapSize(loaded).cy};
         SetBitmap(loaded);
+        FillImageLists(bitmapId);
         return 1;
     }
     int cells = 0;
@@ -506,7 +537,20 @@ int CTopToolBar::LoadImageStrip(UINT bitmapId, int imageWidth) {
     }
     m_ImageSize = SIZE{imageWidth, height};
     SetBitmap(ui::CreateBitmapFromSurface(std::move(surface)));
+    FillImageLists(0);
     return 1;
+}
+
+void CTopToolBar::FillImageLists(UINT bitmapId) {
+    m_bImageLists = false;
+    const CDibSurface* strip = ui::BitmapSurface(m_Strip);
+    if (!strip || m_ImageSize.cx <= 0 || strip->GetWidth() < m_ImageSize.cx)
+        return;
+    const COLORREF key = strip->GetPixel(0, strip->GetHeight() - 1);
+    if (!m_Images.Create(m_ImageSize.cx, strip->GetHeight(), 1, strip->GetWidth() / m_ImageSize.cx))
+        return;
+    // The bars' own pictures stand on the face colour, which is their key.
+    m_bImageLists = bitmapId ? m_Images.AddBitmap(bitmapId, key) != 0 : m_Images.AddStrip(*strip, 24, key) != 0;
 }
 
 RECT CTopToolBar::SplitSlot(UINT slot, int width) {
