@@ -182,7 +182,12 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         if check(where(screenshot(overview, "before-escape"), MATCH), "the search highlights S2 again") and find_button():
             settle()
             xdotool("key", "Escape")
-            check(window_gone("Find") and not where(screenshot(overview, "after-escape"), MATCH),
+            # The list repaints after the dialog has gone: wait for it.
+            gone = window_gone("Find")
+            deadline = time.time() + 10
+            while gone and where(screenshot(overview, "after-escape"), MATCH) and time.time() < deadline:
+                settle(0.2)
+            check(gone and not where(screenshot(overview, "after-escape"), MATCH),
                   "Escape in Find empties the highlight")
 
     # A name no row has: "Not found".
