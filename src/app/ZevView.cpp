@@ -386,8 +386,11 @@ bool CZevView::OnPaint(ui::CDC* dc)
     if (m_pStageInput && m_Surface.IsCreated())
         m_pStageInput->DrawStageFeedback(m_Surface);
     // A paint without a display (headless) has no context to draw into.
-    if (dc && m_Surface.IsCreated())
+    if (dc && m_Surface.IsCreated()) {
         dc->DrawSurface(m_Surface, 0, 0);
+        // The colour dropper reads a picture fill's colour from what is shown.
+        m_Frame.State().m_PresentedSurface = &m_Surface;
+    }
     return true;
 }
 

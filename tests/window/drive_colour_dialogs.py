@@ -21,7 +21,8 @@ gradient page (after the sliders window was closed) lightens its stop on the
 strip. The collapse button shows a
 picture; N typed on the hexagon opens Numeric Transform. A gradient applied
 to every shape, then one stop of the circle's recoloured: the others keep
-theirs. Apply on the image page with no picture leaves the document
+theirs; the gradient page's dropper brings the rectangle's gradient, then
+the circle's, onto its strip. Apply on the image page with no picture leaves the document
 changed: closing it asks to save.
 
 Usage: drive_colour_dialogs.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
@@ -31,6 +32,7 @@ import re
 import shutil
 import struct
 import sys
+import time
 from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -523,6 +525,21 @@ check(sum((applied - before).values()) >= 4 and recoloured - applied == Counter(
       and sum((applied - recoloured).values()) == 1,
       f"one stop of the circle's gradient alone turns #111111 (applied {applied - before}, then {recoloured - applied} "
       f"in place of {applied - recoloured})")
+# The gradient page's dropper takes a shape's own gradient onto the strip:
+# the rectangle's starts white, the circle's at its #111111 stop.
+xdotool("key", "f")
+if check(tree_window("Shape Fill", 20) is not None, "F opens Shape Fill for the gradient dropper"):
+    press("Shape Fill", GRADIENT_MODE)
+    for at, first, what in (((80, 50), (255, 255, 255), "the rectangle"), (CIRCLE, (17, 17, 17), "the circle")):
+        press("Shape Fill", EYEDROPPER)
+        xdotool("mousemove", str(stage[0] + at[0]), str(stage[1] + at[1]), "click", "1")
+        deadline = time.time() + 10
+        while strip_row("Shape Fill")[0] != first and time.time() < deadline:
+            settle(0.2)
+        shown = strip_row("Shape Fill")[0]
+        check(shown == first, f"the gradient dropper on {what} starts the strip at {first} ({shown})")
+    press("Shape Fill", CANCEL)
+    check(window_gone("Shape Fill", 10), "Cancel closes Shape Fill after the dropper")
 # The image page's Apply with no picture changes no shape, yet the
 # document counts as changed: closing it asks to save.
 fill_with(IMAGE_MODE, "for the image page")

@@ -11,7 +11,8 @@ of them a click on a row again selects that one object. Cut, Copy and Delete wai
 a selection, "to file" for a copy. The buttons carry their tips; Down, Up,
 Ctrl+Down and Ctrl+Up in the tree reorder (the saved levels follow); lock and lock all show their
 marker at once (13 pixels further right beside a tick); Ctrl+H greys a
-hidden object's row and gives it back; keys typed into a row's label stay
+hidden object's row and gives it back; a locked object, still ticked,
+leaves Cut, Copy and Delete greyed; keys typed into a row's label stay
 there (Delete and P rename, not delete or open properties); a double click
 opens the properties. Ctrl+O then opens SCORE with S3 a mask over S2: the
 size grip drags the list no smaller than it was made and wider, the tree
@@ -157,6 +158,8 @@ def more_of_the_list(objects):
     press(1374)
     locked = lock_marks(objects, "locked", [2])
     check(list(locked) == [2], f"lock marks the selected S2 alone ({locked})")
+    # Still ticked, but a locked object is not one the commands act on.
+    buttons_enabled({"Cut": False, "Copy": False, "Delete": False, "lock": True}, "the selected S2 locked")
     # The locked circle's eight point handles are drawn grey.
     locked_grey = len(where(screenshot(window, "locked-stage"), LOCKED_GREY))
     check(locked_grey - handles_grey >= 8 * 8, f"the locked S2's handles turn grey ({handles_grey} -> {locked_grey})")

@@ -4,7 +4,8 @@
 Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
 with Alt+F3. Each row shows its kind's picture; the current key frame's row
 carries the frame marker. A shape filled with a picture shows the picture-fill picture on
-its rows of the overview and of the List of Objects, and a drawn shape, a
+its rows of the overview and of the List of Objects (and the colour page's
+dropper over it takes the pixel shown, transparency 0), and a drawn shape, a
 text, a movie clip, a button and a symbol their kinds' pictures there. The find
 button with "S2" highlights S2's row and selects it, and S2 selected on the
 stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
@@ -182,7 +183,12 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         if check(where(screenshot(overview, "before-escape"), MATCH), "the search highlights S2 again") and find_button():
             settle()
             xdotool("key", "Escape")
-            check(window_gone("Find") and not where(screenshot(overview, "after-escape"), MATCH),
+            # The list repaints after the dialog has gone: wait for it.
+            gone = window_gone("Find")
+            deadline = time.time() + 10
+            while gone and where(screenshot(overview, "after-escape"), MATCH) and time.time() < deadline:
+                settle(0.2)
+            check(gone and not where(screenshot(overview, "after-escape"), MATCH),
                   "Escape in Find empties the highlight")
 
     # A name no row has: "Not found".
@@ -248,6 +254,30 @@ if check(row is not None, "F9 lists S1 in the List of Objects"):
     # Closed again: the list's state outlasts the program.
     chord(window, "F9")
     check(window_gone("Objects"), "F9 again closes the List of Objects")
+# The colour page's dropper over the picture takes the pixel shown there,
+# fully opaque.
+left, top = first_frame_origin(program, window, os.path.join(WORK, "picture-fill.zev"))
+geometry = xdotool("getwindowgeometry", "--shell", window)
+at = (left + int(geometry.split("X=")[1].split()[0]) + 45, top + int(geometry.split("Y=")[1].split()[0]) + 35)
+xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+settle()
+xdotool("key", "f")
+solid = wait_for(lambda t: find_node(t, id=403, visible=True), 20)
+if check(solid is not None, "F opens Shape Fill on the picture-filled S1"):
+    click_node(solid)
+    settle()
+    click_node(wait_for(lambda t: find_node(t, id=4139, visible=True), 10))
+    settle()
+    width, _, rgb = read_ppm(screenshot("root", "picture-pixel"))
+    wanted = "#%02X%02X%02X" % tuple(rgb[3 * (at[1] * width + at[0]):3 * (at[1] * width + at[0]) + 3])
+    xdotool("mousemove", str(at[0]), str(at[1]), "click", "1")
+    hex_box = wait_for(lambda t: (find_node(t, id=1696, visible=True) or {}).get("text", "").upper() == wanted or None,
+                       10)
+    shown = [(find_node(read_tree(), id=i, visible=True) or {}).get("text") for i in (1696, 400)]
+    check(hex_box is not None and shown[1] == "0",
+          f"the dropper over the picture takes its pixel {wanted}, transparency 0 ({shown})")
+    click_node(wait_for(lambda t: find_node(t, id=1156, visible=True), 10))
+    check(window_gone("Shape Fill", 10), "Cancel closes Shape Fill")
 close_without_saving(program, window)
 
 # A drawn shape, a text, a movie clip, a button and a symbol each show
