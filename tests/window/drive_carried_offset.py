@@ -2,7 +2,8 @@
 """Objects copied in the main movie and pasted inside a clip keep their place
 on the screen: the clip's timeline shows its origin at the centre of the
 main movie's frame, so each pasted object's translation is its main movie
-one less that centre.
+one less that centre. A copy whose definitions all carry one level comes
+into the next run with the levels given again: strictly rising.
 
 Usage: drive_carried_offset.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -16,7 +17,7 @@ from window_driver import *  # noqa: E402,F403
 
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
 STEPS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "data", "window", "steps.zev")
-CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK, tools=[("xclip", "xclip")])
 
 
 def places(text):
@@ -55,4 +56,20 @@ pasted = places(clip)[len(copied):]
 moved = [(x - 304, y - 203) for x, y in copied]
 check(len(copied) == 3 and pasted == moved,
       f"each pasted object lies 304, 203 left of and above its copy ({moved}, {pasted})")
+
+# The copy left for the next run, its three definitions made one level.
+left = os.path.join(WORK, "data", "pellwick", "editbuffer.zev")
+with open(left, newline="", encoding="latin-1") as f:
+    copy = f.read()
+with open(left, "w", newline="", encoding="latin-1") as f:
+    f.write(re.sub(r"\r\n\$l\$\r\n\d+\r\n", "\r\n$l$\r\n5\r\n", copy))
+shutil.copy(STEPS, document)
+program, window = open_document(document)
+xdotool("mousemove", "1279", "1023")
+settle(1.5)
+keys("ctrl+v")
+check(save_by_keys(document), "Ctrl+S saves the pasted copy")
+close_without_saving(program, window)
+levels = [int(n) for n in re.findall(r"\n\$l\$\n(-?\d+)\n", open(document, encoding="latin-1").read())]
+check(levels == list(range(6)), f"the document's and the copy's definitions stand at levels 0 to 5 ({levels})")
 finish()
