@@ -3,7 +3,8 @@
 on the screen: the clip's timeline shows its origin at the centre of the
 main movie's frame, so each pasted object's translation is its main movie
 one less that centre. A copy whose definitions all carry one level comes
-into the next run with the levels given again: strictly rising.
+into the next run with the levels given again, strictly rising, and its
+objects show the definitions it brought.
 
 Usage: drive_carried_offset.py PELLWICK XVFB_DIR WORK_DIR
 """
@@ -70,6 +71,11 @@ settle(1.5)
 keys("ctrl+v")
 check(save_by_keys(document), "Ctrl+S saves the pasted copy")
 close_without_saving(program, window)
+# The copy's own indexes count from the definitions it brought: its
+# objects show those, not the document's.
+text = open(document, encoding="latin-1").read().replace("\r\n", "\n")
+shown = [int(n) for n in re.findall(r"\n\$p\$\n(-?\d+)\n\$gp\$\n", text.split("\n$kf$\n")[1])]
+check(shown == list(range(6)), f"the first key frame's six objects show definitions 0 to 5 ({shown})")
 levels = [int(n) for n in re.findall(r"\n\$l\$\n(-?\d+)\n", open(document, encoding="latin-1").read())]
 check(levels == list(range(6)), f"the document's and the copy's definitions stand at levels 0 to 5 ({levels})")
 finish()
