@@ -21,6 +21,10 @@ tool = __import__("importlib").import_module("old-version-doc")
 # older document keeps, message without the line, first version keeping the
 # value when later than the line's).
 GATES = [
+    # A key frame's tween unit, sound loops and streaming.
+    ("$kf$", "$tu$", 43, "1", "0", "expected $tu$ in CVKeyFrame", None),
+    ("$kf$", "$sl$", 13, "2", "0", "expected $sl$ in CVKeyFrame", None),
+    ("$kf$", "$ss$", 39, "1", "0", "expected $ss$ in CVKeyFrame", None),
     # Per-frame block of a drawn shape.
     ("$ns$", "$ba$", 3, "10", "0", "expected $bodytrans$ in ShapeByFrame", None),
     ("$ns$", "$oa$", 3, "20", "0", "expected $bordertrans$ in ShapeByFrame", None),

@@ -1004,6 +1004,20 @@ def preloader_routes():
     chord(window, "ctrl+z")
     settle()
     check(without_clip_marks(saved()) == without_clip_marks(before), "one Ctrl+Z takes the preloader back")
+    # Redone, the pick goes again by "No Preloader" and OK.
+    chord(window, "ctrl+y")
+    settle()
+    shown = preloader_shown("the chooser opens on the redone pick")
+    if shown is None:
+        return
+    rows = find_node(shown, **{"class": "ListBox", "id": PRELOADER_LIST})["rows"]
+    check([r["label"] for r in rows if r["selected"]] == ["Text Message"], "Ctrl+Y brings the pick back")
+    click_node(next(r for r in rows if r["label"] == "No Preloader"))
+    settle()
+    click_node(find_node(tree_window("Preloader", 5), **{"class": "Button", "text": "OK"}))
+    check(window_gone("Preloader"), "OK closes the chooser on No Preloader")
+    saved()
+    check(preloader_kind(document) is None, f"No Preloader takes the saved one away ({preloader_kind(document)})")
 
 
 GRADIENT_FIRST_FRAMES = {"plain": "frame1.as", "DSL": "frame1_dsl.as", "Dial-up": "frame1_dialup.as"}
