@@ -394,7 +394,7 @@ selected = lambda name: wait_for(lambda t: (lambda x: x if f"Object: {name} " in
 s.from_drawer("addtext", 2)
 s.drag(200, 330, 260, 360)
 check(selected("txt3") is not None, f"the third field is txt3 ({status_text(read_tree())})")
-s.palette("select")
+# The field tool gives way to Select/Move: a click selects txt2.
 s.click(340, 350)
 if check(selected("txt2") is not None, f"a click selects txt2 ({status_text(read_tree())})"):
     xdotool("key", "Delete")
