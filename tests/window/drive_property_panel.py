@@ -7,7 +7,8 @@ Overview's Properties... of an object row is chosen (the command that P
 gives toggles; the overview's only opens) and then shows that object. Its
 list scrolls by the wheel and by the scroll bar's arrow, and scrolling drops
 a number typed but not committed. A text field drawn opens the closed window
-for itself; a rectangle drawn has the open one show it. A new user-interface style from the File
+for itself, as a widget does; a rectangle drawn has the open one show it,
+and a freehand line drawn leaves the closed one closed. A new user-interface style from the File
 menu gives the open window the rows the new style opens it with. The fill
 dialog's gradient page has its tool tips, its delete button disabled while
 only two markers are left, its strip running from the left marker's colour
@@ -376,6 +377,15 @@ if draw_on_stage("primitive", "Rectangle", 420, 360, 520, 420):
     shape = wait_for(lambda t: "Is filled" in labels(t) and [w["title"] for w in panels(t)], timeout=10,
                      what="the open window follows to the drawn rectangle")
     check(shape == ["Shape S4"], f"the window shows the new rectangle ({shape})")
+# A freehand line drawn, unlike a text field, leaves the closed window closed.
+titles = lambda t: [w["title"] for w in panels(t)]
+chord(window, "p")
+wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
+if draw_on_stage("freehand", "Freehand Line", 600, 400, 680, 460):
+    # The window comes back 250 ms after a placing that asks for it.
+    check(wait_for(panels, timeout=1) is None, "a freehand line drawn leaves the closed window closed")
+chord(window, "p")
+wait_for(panels, timeout=10, what="P opens the window again")
 
 def frame_tabs(tree):
     """The shown tab rows of the main window's own bars."""
@@ -409,6 +419,14 @@ if submenu_command("File", "User Interface Style/Export Mode", "Html5 with jQuer
     print("old style:", before, "new style:", followed)
     check(followed == fresh, f"the open window has the new style's rows ({followed} / {fresh})")
     check(followed != before, "the new style's rows are not the old style's")
+    # A widget, like a component, opens the closed window for itself.
+    chord(window, "p")
+    wait_for(lambda t: not panels(t), timeout=10, what="P closes the window")
+    if draw_on_stage("widget", "TextInput", 420, 480, 560, 510) and tree_window("TextInput Text", 10,
+                                                                                "the text input asks for its text"):
+        xdotool("key", "Return")
+        widget = wait_for(lambda t: titles(t), timeout=10, what="a widget drawn opens the closed window")
+        check(widget and widget[0].startswith("JQuery TextInput"), f"the window shows the text input ({widget})")
 
 close_without_saving(program, window)
 finish()

@@ -382,11 +382,30 @@ with open(os.path.join(WORK, "text-field-pixel.zev"), "rb") as f:
 s.from_drawer("addtext", 2)
 s.drag(380, 370, 300, 330)
 s.save("text-field-2")
-shown = wait_for(lambda t: (lambda x: x if "Object: txt2 " in x else None)(status_text(t) or ""), 10)
+# The status bar's readout of the selected object, once it names `name`.
+selected = lambda name: wait_for(lambda t: (lambda x: x if f"Object: {name} " in x else None)(status_text(t) or ""), 10)
+shown = selected("txt2")
 check(shown is not None and "Selection: (300.0, 330.0) x (380.0, 370.0)" in shown,
       f"a drag up and left makes txt2 between the same corners ({shown})")
 with open(os.path.join(WORK, "text-field-2.zev"), "rb") as f:
     check(b"txt2var" in f.read(), "the saved document holds the second text field txt2")
+# Names count from the fields in use: the third field is txt3; with txt2
+# deleted two are in use and txt3 is taken, so the next one is txt4. The
+# three steps are undone after.
+s.from_drawer("addtext", 2)
+s.drag(200, 330, 260, 360)
+check(selected("txt3") is not None, f"the third field is txt3 ({status_text(read_tree())})")
+# The field tool gives way to Select/Move: a click selects txt2.
+s.click(340, 350)
+if check(selected("txt2") is not None, f"a click selects txt2 ({status_text(read_tree())})"):
+    xdotool("key", "Delete")
+    settle()
+    s.from_drawer("addtext", 2)
+    s.drag(200, 380, 260, 410)
+    check(selected("txt4") is not None, f"with txt2 deleted the next field is txt4 ({status_text(read_tree())})")
+    for _ in range(3):
+        xdotool("key", "ctrl+z")
+        settle()
 # The point tools work on the selection when there is one: a click on
 # empty stage with Select/Move clears it.
 xdotool("key", "space")
