@@ -18,6 +18,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/component/ComponentSkins.h"
+#include "platform/FileSystem.h"
+#include "platform/StoredFolder.h"
 
 namespace {
 
@@ -115,8 +117,9 @@ SwfStatus WriteMediaPlayerSkins(CExportSwf& writer, CZevDoc& doc)
             std::string file;
             style->GetImage(n, file);
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec))
-                return SwfStatus::Failure("Can't find media player skin image " + file);
+            // The style folders are read as stored paths, as the user's own.
+            if (!std::filesystem::is_regular_file(platform::MapPath(file), ec))
+                return SwfStatus::Failure("Can't find media player skin image " + platform::ShownPathOf(file));
             CDavBitmap picture(file);
             picture.ReadOnFirstUse(doc);
             const SwfBitmapData data = MakeSwfBitmap(picture);

@@ -1055,3 +1055,40 @@ TEST(As3DocumentClients, HaxeReadsTheClassesOfTheMovies)
 }
 
 }  // namespace
+
+namespace {
+
+// A class the version-10 player adds is known to a version-10 export; once
+// the same document goes back to version 9 its export is that of a document
+// made for version 9.
+TEST(As3DocumentClients, AVersion10ClassIsUnknownOnceTheMovieGoesBackTo9)
+{
+    const std::string script = "var v:Vector3D = new Vector3D(3, 4, 0);\ntrace(v.length);\nstop();";
+    auto out = [](const std::string& name) { return clients::ClientOutput("export_as3", "vector3d-" + name + ".swf"); };
+    {
+        As3Clients fresh;
+        fresh.Doc().m_SwfVersion = 9;
+        fresh.Script(fresh.Frame(0), script);
+        ASSERT_TRUE(ExportSwfMovie(fresh.Doc(), out("9-only").string(), {}).ok);
+    }
+    As3Clients t;
+    t.Script(t.Frame(0), script);
+    for (int version : {10, 9}) {
+        t.Doc().m_SwfVersion = version;
+        ASSERT_TRUE(ExportSwfMovie(t.Doc(), out(std::to_string(version)).string(), {}).ok) << version;
+    }
+    auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(bytes(out("10")).substr(8), bytes(out("9")).substr(8));
+    EXPECT_EQ(bytes(out("9")), bytes(out("9-only")));
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    clients::RuffleOptions options;
+    options.traces = 1;
+    const clients::RuffleResult played = clients::RunRuffle(out("10"), options);
+    EXPECT_EQ(played.traces, std::vector<std::string>{"5"}) << played.report;
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "model/action/ActionKinds.h"
 #include "../../support/SoundFiles.h"
 #include "ExportFixture.h"
+#include "ScrollBarBorders.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "render/image/Image.h"
@@ -598,7 +599,6 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 
 }  // namespace
 
-
 // A clip event's goto names a label of the clip's own timeline, which the
 // main timeline lacks; a frame script's copy of a clip takes the depth it
 // was given among the script depths.
@@ -655,52 +655,13 @@ TEST_F(ExportClients, AClipDraggedWithItsCentreLockedFollowsThePointer)
     }
 }
 
-// The knob's outline and the track's shrink by a pixel only with a border,
-// and a track border shortens the knob's travel.
 TEST_F(ExportClients, AScrollBarsBordersShrinkItsKnobAndTrack)
 {
-    const struct {
-        const char* name;
-        int border;
-        nlohmann::json knob, track;
-        int knobY;
-    } cases[] = {
-        {"bare", 0, {{"xMin", -120}, {"xMax", 120}, {"yMin", -120}, {"yMax", 120}},
-         {{"xMin", -120}, {"xMax", 120}, {"yMin", -1980}, {"yMax", 1980}}, -93 * 20},
-        {"framed", 1, {{"xMin", -130}, {"xMax", 110}, {"yMin", -130}, {"yMax", 110}},
-         {{"xMin", -130}, {"xMax", 110}, {"yMin", -1990}, {"yMax", 1970}}, -92 * 20},
-    };
-    for (const auto& c : cases) {
-        CTextField* field = AddScrollingField();
-        field->SetName(c.name);
-        field->m_ScrollSpecs.sliderBorderWidth = c.border;
-        field->m_ScrollSpecs.trackBorderWidth = c.border;
-    }
+    for (const auto& c : kScrollBarBorderCases)
+        SetScrollBarBorders(*AddScrollingField(), c);
     const clients::ParseResult parsed = ExportAndParse(Output("scrollbar-borders.swf"));
     ASSERT_TRUE(parsed.ok);
-    std::map<int, nlohmann::json> bounds;
-    std::map<std::string, int> bars;
-    std::map<int, int> knobY;
-    for (const auto& tag : parsed.movie["tags"]) {
-        if (tag["type"] == "DefineShape")
-            bounds[tag["id"].get<int>()] = tag["bounds"];
-        if (tag.value("name", "").ends_with("sbar"))
-            bars[tag["name"].get<std::string>()] = tag["characterId"].get<int>();
-        if (tag["type"] == "DefineSprite")
-            for (const auto& inner : tag["tags"])
-                if (inner.value("name", "") == "slider")
-                    knobY[tag["id"].get<int>()] = inner["matrix"]["translateY"].get<int>();
-    }
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        // The bar's six ids end with its clip: knob, hit area, button,
-        // knob clip, track.
-        const int bar = bars[std::string(c.name) + "sbar"];
-        ASSERT_GT(bar, 5);
-        EXPECT_EQ(bounds[bar - 5], c.knob);
-        EXPECT_EQ(bounds[bar - 1], c.track);
-        EXPECT_EQ(knobY[bar], c.knobY);
-    }
+    ExpectScrollBarBorders(parsed.movie["tags"]);
 }
 
 // The example opens with a frame group before its labelled key frames: the

@@ -128,7 +128,10 @@ protected:
         const fs::path doc = m_Site / (name + ".zev");
         EXPECT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
         const fs::path swf = m_Site / "movie.swf";
-        const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "-o", swf.string()});
+        const ProgramRun run =
+            m_Home.empty() ? Pellwick({"export", doc.string(), "--swf", "-o", swf.string()})
+                           : RunProgram(PELLWICK_PROGRAM, {"export", doc.string(), "--swf", "-o", swf.string()},
+                                        {{"PELLWICK_HOME", m_Home.string()}});
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const clients::ParseResult parsed = clients::ParseSwf(swf);
@@ -167,7 +170,18 @@ protected:
         EXPECT_TRUE(Near(PixelAt(shot, 300, 40), kGreen)) << std::hex << PixelAt(shot, 300, 40);
     }
 
+    // Links to the entries of `from` in `to`, all but `except`: a program
+    // folder of our own for files a user adds.
+    static void LinkEntries(const fs::path& from, const fs::path& to, const std::string& except)
+    {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != except)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+    }
+
     fs::path m_Site;
+    fs::path m_Home;  // the program folder when not the build's
 };
 
 TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
@@ -186,7 +200,9 @@ TEST_F(MediaPlayerClient, TheActionScript2ClipsPlayTheirMedia)
 }
 
 // The version 8 player shows a video in the clip the movie carries for it:
-// the player finds the clip and puts the video's screen in it.
+// the player finds the clip and puts the video's screen in it. Its style is
+// one the user put in the program's folder: the style's pictures go with the
+// movie under the style's name without blanks and the file's title.
 TEST_F(MediaPlayerClient, TheActionScript2PlayerHasItsVideoClip)
 {
     m_Doc.m_SwfVersion = 8;
@@ -196,12 +212,23 @@ TEST_F(MediaPlayerClient, TheActionScript2PlayerHasItsVideoClip)
         "var shown = setInterval(function() {\n"
         "    clearInterval(shown);\n"
         "    trace(\"video \" + (player.screenVideo != undefined));\n"
+        "    trace(\"skin \" + flash.display.BitmapData.loadBitmap(\"MySkin_play_up\").width);\n"
         "}, 1500);\nstop();"));
-    AddPlayer(1, {{"blue", "blue.flv"}});
+    AddPlayer(1, {{"blue", "blue.flv"}})->SetKindValue("$st$", "My Skin");
+    m_Home = m_Folder / "home";
+    LinkEntries(PELLWICK_BUILD_DIR "/resources", m_Home, "Bin");
+    LinkEntries(PELLWICK_BUILD_DIR "/resources/Bin", m_Home / "Bin", "media player");
+    LinkEntries(PELLWICK_BUILD_DIR "/resources/Bin/media player", m_Home / "Bin" / "media player", "");
+    const fs::path skin = m_Home / "Bin" / "media player" / "My Skin";
+    fs::create_directories(skin);
+    std::ofstream(skin / "name.txt") << "My Skin\r\n";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests" / "data" / "document" / "picture-fill.png",
+                  skin / "play_up.png");
     const fs::path shot = clients::ClientOutput("publish", "media-player-video-as2.png");
     const nlohmann::json report = SaveExportAndPlay("video2", shot);
     EXPECT_TRUE(report.value("ok", false)) << report.dump();
-    EXPECT_EQ(report.value("traces", std::vector<std::string>{}), std::vector<std::string>{"video true"})
+    EXPECT_EQ(report.value("traces", std::vector<std::string>{}),
+              (std::vector<std::string>{"video true", "skin 40"}))
         << report.dump();
 }
 

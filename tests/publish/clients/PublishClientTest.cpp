@@ -15,6 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "PublishFixture.h"
+#include "ScrollBarBorders.h"
+#include "effects/FilterEffects.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "../../support/SoundFiles.h"
 #include "common/Registry.h"
 #include "document/LibraryItems.h"
@@ -58,6 +61,19 @@ protected:
         return m_Rendered[frame] = Read(png);
     }
     std::map<int, render::Image> m_Rendered;
+    // The document saved beside `swf` and exported to it by the command,
+    // as the parser reads it.
+    clients::ParseResult SaveAndExport(const fs::path& swf)
+    {
+        fs::path zev = swf;
+        zev.replace_extension(".zev");
+        EXPECT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        const ProgramRun run = Pellwick({"export", zev.string(), "--swf", "-o", swf.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        clients::ParseResult parsed = clients::ParseSwf(swf);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return parsed;
+    }
     // ffprobe's view of the video stream: frames counted, rate, size.
     nlohmann::json Probe(const fs::path& video)
     {
@@ -486,4 +502,64 @@ TEST_F(PublishClients, LibraryClipIsAttachedByItsLinkageName)
     const clients::RuffleResult played = clients::RunRuffle(swf, options);
     ASSERT_TRUE(played.ran) << played.report;
     EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "true"})) << played.report;
+}
+
+// A saved still clip with a growing blur and bitmap caching, exported by the
+// command: every placement carries the blur at its own time and the cache
+// flag, and the player sees the blur grow on the clip (a filtered clip is
+// cached whatever the flag, so the player cannot tell the flag).
+TEST_F(PublishClients, ASavedClipsGrowingBlurAndBitmapCacheReachThePlayer)
+{
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Glow", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    auto* blur = new CBlurFilter;
+    blur->m_nBlurX = blur->m_nBlurY = 20;
+    blur->m_BlurXSchedule = blur->m_BlurYSchedule = "#20|0#100|100";
+    clip->AddFilterEffectV8(blur);
+    clip->m_bBcFlag = 1;
+    for (int k = 0; k < 2; ++k)
+        Place<CSpriteByFrame>(clip, k, 300, 200);
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "function look() {\r\n  trace(Glow.filters[0].blurX);\r\n}\r\n"
+        "look();\r\nthis.onEnterFrame = look;"));
+    m_Doc.GetKeyFrame(1)->AddAction(new CActionScripting("stop();"));
+    const fs::path swf = m_Folder / "glow.swf";
+    const clients::ParseResult parsed = SaveAndExport(swf);
+    ASSERT_TRUE(parsed.ok);
+    std::vector<double> blurs;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag["type"] == "PlaceObject") {
+            ASSERT_TRUE(tag.contains("filters") && tag["filters"].size() == 1) << tag;
+            blurs.push_back(tag["filters"][0]["blurX"]["epsilons"].get<double>() / 65536.0);
+            EXPECT_EQ(tag.value("bitmapCache", false), true) << tag;
+        }
+    ASSERT_EQ(blurs.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(blurs[static_cast<size_t>(i)], 4.0 + 16.0 * i / 3, 1e-3) << i;
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        PELLWICK_CLIENT_MISSING("SWF player unavailable: " << missing);
+    clients::RuffleOptions options;
+    options.traces = 4;
+    options.frames = 6;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    ASSERT_GE(played.traces.size(), 4u) << played.report;
+    EXPECT_EQ(std::vector<std::string>(played.traces.begin(), played.traces.begin() + 4),
+              (std::vector<std::string>{"4", "9.33332824707031", "14.6666564941406", "20"}))
+        << played.report;
+}
+
+// A saved document's scroll bars with and without borders, exported by the
+// command.
+TEST_F(PublishClients, ASavedScrollBarsBordersShrinkItsKnobAndTrack)
+{
+    for (const auto& c : kScrollBarBorderCases)
+        SetScrollBarBorders(*AddScrollingField(), c);
+    const fs::path swf = m_Folder / "bars.swf";
+    const clients::ParseResult parsed = SaveAndExport(swf);
+    ASSERT_TRUE(parsed.ok);
+    ExpectScrollBarBorders(parsed.movie["tags"]);
 }
