@@ -2,17 +2,17 @@
 """A button's press-only action in an ActionScript 3 movie, on a real X
 server.
 
-The button of AS3-PRESS.zev runs "Go to Key Frame" on press alone, which
-its actions list names "(on press)". ActionScript 3 movies know no press
+SOUND-BUTTON.zev, made a player 9 movie whose button runs "Go to Key Frame"
+on press alone and "Get URL" on click, and whose fourth key frame stops:
+the list names the go-to-frame action "(on press)". ActionScript 3 movies know no press
 event for a button action: its go-to-frame dialog opens with "Click"
 ticked and keeps that even when cancelled. After Escape in that dialog the
 list must read "(on click)", as the saved document (release only) does.
 
-Usage: drive_button_events_as3.py PELLWICK XVFB_DIR WORK_DIR AS3-PRESS.zev
+Usage: drive_button_events_as3.py PELLWICK XVFB_DIR WORK_DIR SOUND-BUTTON.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,8 +27,20 @@ TITLE = "Button Actions and Sounds"
 ACTION_LIST, EDIT, CLICK_BOX = 1235, 1240, 1257
 CIRCLE = (200, 115)  # a point of the button, in movie pixels
 
-document = os.path.join(WORK, "press.zev")
-shutil.copy(SOURCE, document)
+EVENTS = ["$ro$", "0", "$rv$", "0", "$ru$", "0", "$dv$", "0", "$du$", "0", "$dk$", "0"]
+ACTIONS = ["$bgo$", "$bf$", "1", "$st$", "1", "$bp$", "0", "$bn$", "0", "$kf$", "1", "$pr$", "1", "$rl$", "0", *EVENTS,
+           "$bgur$", "$url$", "https://example.com/pellwick-button", "$win$", "_blank", "$pr$", "0", "$rl$", "1",
+           *EVENTS]
+document = copy_for_player(SOURCE, os.path.join(WORK, "press.zev"), 9)
+with open(document, encoding="latin-1") as f:
+    lines = f.read().split("\n")
+# A stop after the fourth key frame's shape flag; the button's actions
+# before its clip record (the go-to-frame action writes a "$kf$" line too).
+fourth = [i for i, line in enumerate(lines) if line == "$kf$"][3]
+lines.insert(lines.index("$nsh$", fourth) + 2, "$stm$")
+lines[lines.index("$mc$"):lines.index("$mc$")] = ACTIONS
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write("\n".join(lines))
 program, window = open_document(document)
 origin = first_frame_origin(program, window, document)
 at = (origin[0] + CIRCLE[0], origin[1] + CIRCLE[1])
