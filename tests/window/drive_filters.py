@@ -15,7 +15,9 @@ a middle point dragged past its neighbour and over the top, and the last
 point dragged left and down below the plot: each stops at its limit with
 the pointer held there. OK, then OK and saved: the document
 holds the schedule, and the exported movie places the clip with the full
-blur in its first frames and none in the last frame that shows it.
+blur in its first frames and none in the last frame that shows it. The
+clip carries two clip scripts: pasted sharing its frames, then as a
+complete copy, every copy saves both in their order.
 
 Usage: drive_filters.py PELLWICK XVFB_DIR WORK_DIR CLIP.zev SWF_CHECK
 """
@@ -44,7 +46,23 @@ TITLE = "Flash 8 Filter Effects"
 LIST, ADD, GRID, BROWSER = 1235, 1237, 1645, 1024
 KINDS = ["Adjust Color", "Bevel", "Blur", "Convolution", "Drop Shadow", "Glow", "Gradient Bevel", "Gradient Glow"]
 document = os.path.join(WORK, "filters.zev")
-shutil.copy(FIXTURE, document)
+# The clip carries two clip scripts, which its copies must keep.
+SCRIPTS = ["$sas$", "$bad$", "0", "$cdm$", "onClipEvent (enterFrame) {", "_rotation += 5;", "}", "$cde$",
+           "$sas$", "$bad$", "0", "$cdm$", "onClipEvent (load) {", "_alpha = 50;", "}", "$cde$"]
+with open(FIXTURE, encoding="latin-1") as f:
+    lines = f.read().replace("\r\n", "\n").split("\n")
+at = lines.index("$mci$", lines.index("mc1")) + 2
+lines[at:at] = SCRIPTS
+with open(document, "w", encoding="latin-1", newline="") as f:
+    f.write("\r\n".join(lines))
+
+
+def clip_scripts():
+    """Per saved clip record, its script records."""
+    with open(document, encoding="latin-1") as f:
+        saved = f.read().replace("\r\n", "\n").split("\n")
+    starts = [i for i, line in enumerate(saved) if line == "$spp$"] + [len(saved)]
+    return [[saved[i:i + 8] for i in range(a, b) if saved[i] == "$sas$"] for a, b in zip(starts, starts[1:])]
 
 
 def dialog(tree):
@@ -314,9 +332,28 @@ if open_dialog():
     schedules = saved_schedules()
     check("#100|0#100|20#100|59#100|60#100|80#0|100" in schedules,
           f"the saved extent's schedule ends at 0% on the last frame ({schedules})")
+exported = os.path.join(WORK, "scheduled.zev")
+shutil.copy(document, exported)
+# The clip pasted twice: sharing its frames, then as a complete copy; each
+# copy saves the clip's two scripts in their order.
+own = [SCRIPTS[:8], SCRIPTS[8:]]
+xdotool("key", "ctrl+c")
+settle(0.4)
+for choice, count in (("Share movie clip frames", 2), ("Make a complete copy of movie clip frames", 3)):
+    xdotool("key", "ctrl+v")
+    asked = wait_for(lambda t: next((w for w in t["windows"] if w["visible"] and find_node(w, text=choice)), None),
+                     what="Ctrl+V asks how to copy the clip")
+    if asked:
+        settle()
+        click_node(find_node(asked, text=choice))
+        settle()
+        xdotool("key", "Return")
+        check(window_gone(asked["title"] or "Pellwick"), f"Return takes the choice {choice!r}")
+    check(save_by_keys(document), "Ctrl+S saves the copy")
+    check(clip_scripts() == [own] * count, f"{choice!r}: every clip saves the two scripts ({clip_scripts()})")
 close_without_saving(program, window)
 scheduled = os.path.join(WORK, "scheduled.swf")
-subprocess.run([PELLWICK, "export", document, "--swf", "-o", scheduled], env=ENV, capture_output=True, timeout=120)
+subprocess.run([PELLWICK, "export", exported, "--swf", "-o", scheduled], env=ENV, capture_output=True, timeout=120)
 # One blur a frame, in the frames' order (16.16 fixed point).
 extents = [f["blurX"]["epsilons"] if isinstance(f["blurX"], dict) else f["blurX"] for f in blurs_of(scheduled)]
 check(len(extents) > 2 and extents[0] == 40 * 65536 and extents[-1] == 0 and sorted(extents, reverse=True) == extents,
