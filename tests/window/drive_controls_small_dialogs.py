@@ -205,6 +205,22 @@ shown = ShownDialog(4436, "Movie Clip Parameters")
 PARAMETERS, LOCK, EDIT, MINIMUM, MAXIMUM, DESCRIPTION, HELP = 1645, 1374, 1240, 30323, 30324, 30322, 1250
 
 
+def add_boolean(shown, name):
+    """Adds a Boolean parameter by "add", named `name`; whether it was named."""
+    shown.click(ADD)
+    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
+                                    and w.get("rows")), None), 10, "add shows the kinds")
+    if menu:
+        click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
+    named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
+    if named:
+        click_node(find_node(named, id=30321))
+        xdotool("type", name)
+        click_node(find_node(named, id=1))
+        window_gone("Boolean Parameter")
+    return named is not None
+
+
 def type_speed(text):
     """The speed row's value replaced by `text` and Return; the rows' (label, value)."""
     shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 9)
@@ -274,17 +290,8 @@ if number:
                                                  or {}).get("rows", [])]
     check(values[:1] == [("speed", "10.1")], f"the row holds the maximum ({values})")
 # A Boolean added by "add": its row offers true, then false; Down takes false.
-shown.click(ADD)
-menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                and w.get("rows")), None), 10, "add shows the kinds")
-if menu:
-    click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
-named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
+named = add_boolean(shown, "loud")
 if named:
-    click_node(find_node(named, id=30321))
-    xdotool("type", "loud")
-    click_node(find_node(named, id=1))
-    window_gone("Boolean Parameter")
     shown.click(PARAMETERS, shown.controls[PARAMETERS]["rect"][2] - shown.controls[PARAMETERS]["rect"][0] - 20, 66)
     choice = wait_for(lambda t: next((n for n in find_nodes(t, **{"class": "ComboBox", "visible": True})
                                       if n.get("id") == 1627), None), 10, "the Boolean row opens its choices")
@@ -353,17 +360,7 @@ check(closed.get("result") == 1 and rows == [("speed", "9"), ("tint", "#42949017
 for cancel in (True, False):
     kept = os.path.join(WORK, f"parameters-{'cancel' if cancel else 'ok'}.zev")
     shown = ShownDialog(4436, "Movie Clip Parameters", "--doc", clip, "--select", "mc1", "--save", kept)
-    shown.click(ADD)
-    menu = wait_for(lambda t: next((w for w in t["windows"] if w["class"] == "PellwickMenu" and w["visible"]
-                                    and w.get("rows")), None), 10, "add shows the kinds")
-    if menu:
-        click_node(next(r for r in menu["rows"] if r["label"] == "Boolean"))
-    named = tree_window("Boolean Parameter", 10, "Boolean asks for its name")
-    if named:
-        click_node(find_node(named, id=30321))
-        xdotool("type", "loud")
-        click_node(find_node(named, id=1))
-        window_gone("Boolean Parameter")
+    add_boolean(shown, "loud")
     if cancel:
         xdotool("key", "Escape")
     else:
