@@ -50,13 +50,15 @@ fs::path XdgFolder(const char* variable, const char* fallback)
 struct TempFolderOwner {
     fs::path path;
     std::string problem;
-    ~TempFolderOwner()
+    void Remove()
     {
-        if (!path.empty()) {
-            std::error_code ec;
-            fs::remove_all(path, ec);
-        }
+        if (path.empty())
+            return;
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        path.clear();
     }
+    ~TempFolderOwner() { Remove(); }
 };
 
 TempFolderOwner& TempOwner()
@@ -176,13 +178,8 @@ std::string TempFolderProblem()
 
 void RemoveTempFolderNow()
 {
-    TempFolderOwner& owner = TempOwner();
-    if (owner.path.empty())
-        return;
     g_TempPath[0] = '\0';
-    std::error_code ec;
-    fs::remove_all(owner.path, ec);
-    owner.path.clear();
+    TempOwner().Remove();
 }
 
 void RemoveTempFolderOnSignals()

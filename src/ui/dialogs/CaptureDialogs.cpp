@@ -14,7 +14,6 @@
 #include "platform/Resources.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
-#include "ui/ButtonGlyphs.h"
 #include "ui/CaptureDib.h"
 #include "ui/DataChecks.h"
 #include "ui/UiHost.h"
@@ -99,8 +98,6 @@ bool CCaptureIntervalDialog::OnInitDialog() {
             shown.pop_back();
         AddComboItem(combo, shown);
     }
-    // The template's word "help" gives way to the help picture.
-    ui::PutGlyphOnButton(platform::GetDlgItem(m_hWnd, IDC_CAPTURE_HELP), ui::Glyph::Help);
     if (m_ToolTip.Create(this)) {
         m_ToolTip.AddTool(GetDlgItem(IDC_CAPTURE_HELP), platform::LoadString(IDS_IMPORT_SWF_HELP));
         m_ToolTip.Activate(true);
