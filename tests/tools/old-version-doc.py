@@ -162,12 +162,18 @@ def main(argv):
     if len(args) != 3 or not args[2].isdigit():
         sys.exit(__doc__)
     source, target, version = args[0], args[1], int(args[2])
-    with open(source, newline="") as f:
-        lines = f.read().replace("\r\n", "\n").split("\n")
-    if lines and lines[-1] == "":
+    # Latin-1 keeps every byte of a document's texts as it is.
+    try:
+        with open(source, newline="", encoding="latin-1") as f:
+            lines = f.read().replace("\r\n", "\n").split("\n")
+    except OSError as e:
+        sys.exit(f"{source}: {e.strerror}")
+    if lines[:1] != ["$v$"]:
+        sys.exit(f"{source}: not a plain document (its first line is not $v$)")
+    if lines[-1] == "":
         lines.pop()
     result = convert(lines, version, {parse_name(n) for n in keep}, {parse_name(n) for n in cut})
-    with open(target, "w", newline="") as f:
+    with open(target, "w", newline="", encoding="latin-1") as f:
         f.write("\r\n".join(result) + "\r\n")
 
 
